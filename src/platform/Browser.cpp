@@ -1,0 +1,8 @@
+#include "platform/Browser.h"
+
+#include <QDesktopServices>
+
+void SystemBrowser::open(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}

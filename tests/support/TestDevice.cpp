@@ -1,0 +1,26 @@
+#include "support/TestDevice.h"
+
+TestDevice::TestDevice() = default;
+
+Devices TestDevice::devices() const
+{
+    Devices devices;
+    devices.clock = clock;
+    devices.http = http;
+    devices.permissions = permissions;
+    devices.browser = browser;
+    return devices;
+}
+
+void TestDevice::settle()
+{
+    const auto isAtRest = [this] { return !PendingWork::exists() && http->openCount() == stalledTransfers(); };
+    if (!pumpUntil(isAtRest))
+        ADD_FAILURE() << "The app did not come to rest; open transfers: " << http->openCount();
+}
+
+void TestDevice::advance(std::chrono::milliseconds duration)
+{
+    settle();
+    clock->advance(duration, [this] { settle(); });
+}
