@@ -87,6 +87,7 @@ public:
 
     // Faults. The first rule that fits a request decides, so failNext(None, 1, "saveLogItems") followed by
     // failNext(Refuse, 1, "saveLogItems") refuses the second page. The chooser is asked when no rule fits.
+    // To the app, a refused "attlogin" is a wrong password.
     void failNext(Fault fault, int count = 1, const QString &action = {});
     void failAlways(Fault fault, const QString &action = {});
     void setFaultChooser(FaultChooser chooser);
