@@ -14,12 +14,12 @@
 
 namespace {
 
-HttpReply notFound()
+ServerReply notFound()
 {
     return {"404 Not Found", "text/plain", "Not found"};
 }
 
-HttpReply pictureReply(const QString &path)
+ServerReply pictureReply(const QString &path)
 {
     const QString fileName = path.section('/', -1);
     const QByteArray picture = pictureFile(fileName);
@@ -245,7 +245,7 @@ CentreServer::Fault CentreServer::takeFault(const ServerRequest &request)
 
 void CentreServer::answer(const ServerRequest &request, QTcpSocket *socket, Fault fault)
 {
-    HttpReply reply = notFound();
+    ServerReply reply = notFound();
     if (fault == Fault::HttpError) {
         reply = {"500 Internal Server Error", "text/plain", "Internal server error"};
     } else if (fault == Fault::Rubbish) {

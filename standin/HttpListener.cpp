@@ -46,7 +46,7 @@ bool HttpListener::handleRequest(const QHttpServerRequest &request, QTcpSocket *
     return true;
 }
 
-void HttpListener::send(QTcpSocket *socket, const HttpReply &reply)
+void HttpListener::send(QTcpSocket *socket, const ServerReply &reply)
 {
     if (socket->state() != QAbstractSocket::ConnectedState)
         return;

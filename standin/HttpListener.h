@@ -8,7 +8,7 @@
 #include <functional>
 
 /// What goes back over one connection.
-struct HttpReply
+struct ServerReply
 {
     QByteArray status;
     QByteArray contentType;
@@ -30,7 +30,7 @@ public:
     void setOnline(bool online);
 
     /// Sends the reply and closes the connection.
-    static void send(QTcpSocket *socket, const HttpReply &reply);
+    static void send(QTcpSocket *socket, const ServerReply &reply);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
