@@ -1,4 +1,4 @@
-# The application folder, build/<preset>/assets: a copy of assets/ and the two fonts.
+# The application folder, build/<preset>/assets: a copy of assets/, the two fonts and the face cascade.
 set(SORVELL_ASSETS_DIR ${CMAKE_BINARY_DIR}/assets)
 
 find_program(SORVELL_PYTHON python3 REQUIRED)
@@ -18,3 +18,6 @@ foreach(weight Regular Bold)
             COMMAND_ERROR_IS_FATAL ANY)
     endif()
 endforeach()
+
+find_file(SORVELL_FACE_CASCADE haarcascade_frontalface_alt.xml PATHS /usr/share/opencv4/haarcascades REQUIRED)
+configure_file(${SORVELL_FACE_CASCADE} ${SORVELL_ASSETS_DIR}/cascades/haarcascade_frontalface_alt.xml COPYONLY)

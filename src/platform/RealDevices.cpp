@@ -4,13 +4,21 @@
 #include "platform/NetworkHttp.h"
 #include "platform/Permissions.h"
 #include "platform/SystemClock.h"
+#include "platform/camera/MultimediaCameras.h"
+#include "platform/camera/MultimediaTorch.h"
+#include "platform/camera/PictureCameras.h"
 
-Devices realDevices([[maybe_unused]] const DeviceOptions &options)
+Devices realDevices(const DeviceOptions &options)
 {
     Devices devices;
     devices.clock = std::make_shared<SystemClock>();
     devices.http = std::make_shared<NetworkHttp>(devices.clock);
     devices.permissions = std::make_shared<DesktopPermissions>();
     devices.browser = std::make_shared<SystemBrowser>();
+    if (options.cameraPictures)
+        devices.cameras = std::make_shared<PictureCameras>(*options.cameraPictures, devices.clock);
+    else
+        devices.cameras = std::make_shared<MultimediaCameras>();
+    devices.torch = std::make_shared<MultimediaTorch>();
     return devices;
 }

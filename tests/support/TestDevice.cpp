@@ -9,6 +9,8 @@ Devices TestDevice::devices() const
     devices.http = http;
     devices.permissions = permissions;
     devices.browser = browser;
+    devices.cameras = realCameras ? realCameras : cameras;
+    devices.torch = torch;
     return devices;
 }
 

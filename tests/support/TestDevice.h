@@ -3,8 +3,10 @@
 #include "platform/Platform.h"
 #include "support/CountingHttp.h"
 #include "support/FakeBrowser.h"
+#include "support/FakeCameras.h"
 #include "support/FakeClock.h"
 #include "support/FakePermissions.h"
+#include "support/FakeTorch.h"
 #include "support/Testing.h"
 
 #include <QTemporaryDir>
@@ -29,9 +31,13 @@ public:
     Folders folders = Folders::below(dataDir.path());
     /// How many transfers the server holds unanswered on purpose; settling does not wait for those.
     std::function<int()> stalledTransfers = [] { return 0; };
+    /// When set, the app gets these in place of the fake cameras.
+    std::shared_ptr<Cameras> realCameras;
 
     const std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     const std::shared_ptr<CountingHttp> http = std::make_shared<CountingHttp>(clock);
     const std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
     const std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();
+    const std::shared_ptr<FakeCameras> cameras = std::make_shared<FakeCameras>(clock);
+    const std::shared_ptr<FakeTorch> torch = std::make_shared<FakeTorch>();
 };

@@ -1,0 +1,37 @@
+#include "support/CameraScenes.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage drawnBy(const QString &program, const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished();
+    const QImage picture = QImage::fromData(process.readAllStandardOutput());
+    EXPECT_FALSE(picture.isNull()) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage qrCode(const QByteArray &bytes)
+{
+    return drawnBy("qrencode", {"--8bit", "--size=8", "--output=-"}, bytes);
+}
+
+QImage barcode(const QString &text, const QString &symbology)
+{
+    return drawnBy("zint", {"--barcode=" + symbology, "--data=" + text, "--scale=2", "--whitesp=12", "--filetype=png",
+                            "--direct"});
+}
+
+QImage portrait()
+{
+    return QImage(SORVELL_TEST_PICTURES "/portrait.jpg");
+}
