@@ -12,10 +12,8 @@ namespace {
 
 struct CodeDecoderTest : testing::Test
 {
-    QStringList read(const QImage &scene)
-    {
-        return decoder.decode(sensorFrame(scene, {.size{350, 270}}, Framing::Fit));
-    }
+    static QImage frameOf(const QImage &scene) { return sensorFrame(scene, {.size{350, 270}}, Framing::Fit); }
+    QStringList read(const QImage &scene) { return decoder.decode(frameOf(scene)); }
 
     TestDevice device;
     std::unique_ptr<Platform> running = device.makePlatform();
@@ -34,7 +32,7 @@ QImage blurred(const QImage &scene)
 
 QImage dim(QImage scene)
 {
-    QPainter(&scene).fillRect(scene.rect(), QColor(20, 20, 20, 180));
+    QPainter(&scene).fillRect(scene.rect(), QColor(20, 20, 20, 205));
     return scene;
 }
 
@@ -63,7 +61,7 @@ TEST_F(CodeDecoderTest, ReadsACardThatIsTurnedBlurredOrDim)
         EXPECT_THAT(read(turnedClockwise(card, 180)), ElementsAre("100234"));
         EXPECT_THAT(read(tilted(card)), ElementsAre("100234"));
         EXPECT_THAT(read(blurred(card)), ElementsAre("100234"));
-        EXPECT_THAT(read(dim(card)), ElementsAre("100234"));
+        EXPECT_THAT(decoder.decode(dim(frameOf(card))), ElementsAre("100234"));
     }
 }
 
