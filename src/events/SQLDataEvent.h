@@ -25,7 +25,7 @@ public:
 
     explicit SQLDataEvent(Type type, std::any data = {}) : Event(type), data(std::move(data)) {}
 
-    SQLDataEvent clone() const { return SQLDataEvent(Type{type()}, data); }
+    SQLDataEvent clone() const { return *this; }
 
     /// The data as the type that the operation documents, or none. Asking for another type throws.
     template <class T>
@@ -35,4 +35,6 @@ public:
     }
 
     std::any data;
+    /// Tells a read that failed from one that found nothing, where both answer with the same type.
+    bool hasFailed = false;
 };

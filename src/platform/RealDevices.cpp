@@ -3,6 +3,7 @@
 #include "platform/Browser.h"
 #include "platform/NetworkHttp.h"
 #include "platform/Permissions.h"
+#include "platform/Secrets.h"
 #include "platform/SystemClock.h"
 #include "platform/camera/MultimediaCameras.h"
 #include "platform/camera/MultimediaTorch.h"
@@ -15,6 +16,7 @@ Devices realDevices(const DeviceOptions &options)
     devices.http = std::make_shared<NetworkHttp>(devices.clock);
     devices.permissions = std::make_shared<DesktopPermissions>();
     devices.browser = std::make_shared<SystemBrowser>();
+    devices.secrets = std::make_shared<Secrets>(options.folders.storage, options.useKeychain);
     if (options.cameraPictures)
         devices.cameras = std::make_shared<PictureCameras>(*options.cameraPictures, devices.clock);
     else

@@ -1,5 +1,7 @@
 #include "support/TestDevice.h"
 
+#include "platform/Secrets.h"
+
 TestDevice::TestDevice() = default;
 
 Devices TestDevice::devices() const
@@ -9,6 +11,7 @@ Devices TestDevice::devices() const
     devices.http = http;
     devices.permissions = permissions;
     devices.browser = browser;
+    devices.secrets = std::make_shared<Secrets>(folders.storage, false);
     devices.cameras = realCameras ? realCameras : cameras;
     devices.torch = torch;
     return devices;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/EventDispatcher.h"
+#include "platform/SqlConnection.h"
+
+#include <QStringList>
+
+/// One database file: opens it, makes its tables, and raises DatabaseEvent::COMPLETE or FAILED on itself.
+class ConnectionHolder : public EventDispatcher
+{
+public:
+    static constexpr auto DB_FOLDER = "cache";
+
+    ConnectionHolder(const QString &fileName, QStringList schema);
+
+    void connect();
+    void close();
+
+    /// Null until connect(), and again after close().
+    SqlConnection *conn() { return m_isConnected ? &m_connection : nullptr; }
+    /// Always there; while the file is not open, all that it is asked fails.
+    SqlConnection &connection() { return m_connection; }
+
+private:
+    void report(const std::optional<QString> &error);
+
+    QString m_path;
+    QStringList m_schema;
+    bool m_isConnected = false;
+    SqlConnection m_connection;
+    Subscriptions m_answers;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/SqlValue.h"
+
+#include <memory>
+#include <stdexcept>
+
+/// Thrown by a statement that fails. Its text never holds a bound value.
+class SqlError : public std::runtime_error
+{
+public:
+    explicit SqlError(const QString &text) : std::runtime_error(text.toStdString()) {}
+};
+
+/// An SQLite file as the one thread that works on it sees it. Every operation blocks, and throws SqlError on failure.
+class SqlSession
+{
+public:
+    SqlSession();
+    ~SqlSession();
+
+    /// Makes the file and its folder when they are missing. Does nothing while a file is open.
+    void open(const QString &path);
+    void close();
+
+    /// Runs one statement, whose parameters are written ":name". Values that it does not name are ignored.
+    SqlRows run(const QString &sql, const SqlValues &values = {});
+
+    /// Adds a row and gives its id. A row that breaks a constraint fails.
+    qint64 insert(const QString &table, const SqlValues &row);
+    /// Sets the columns on the rows that equal the key in all its columns.
+    void update(const QString &table, const SqlValues &columns, const SqlValues &key);
+
+private:
+    struct File;
+    std::unique_ptr<File> m_file;
+};
