@@ -1,0 +1,26 @@
+#include "app/AttendanceAppStandAlone.h"
+
+#include <QFontDatabase>
+
+namespace {
+
+void registerFont(const QString &name, const QString &file)
+{
+    if (!QFont::substitutes(name).isEmpty())
+        return;
+    const QString path = platform().folders.application + "/fonts/" + file;
+    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
+    if (families.isEmpty())
+        qWarning("The font %s cannot be read", qPrintable(path));
+    else
+        QFont::insertSubstitution(name, families.first());
+}
+
+} // namespace
+
+void AttendanceAppStandAlone::start()
+{
+    registerFont(YAHEI, "NotoSansCJKsc-Regular.otf");
+    registerFont(YAHEI_BOLD, "NotoSansCJKsc-Bold.otf");
+    AttendanceAppBase::start();
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Sorvell
+
+Item {
+    required property MainScreen view
+
+    objectName: "mainScreen"
+}

@@ -1,0 +1,37 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Sorvell
+
+// The turning ring of the busy indicator.
+Item {
+    id: root
+
+    readonly property int dots: 10
+
+    width: 72 * Theme.unit
+    height: width
+
+    NumberAnimation on rotation {
+        from: 0
+        to: 360
+        duration: 1100
+        loops: Animation.Infinite
+    }
+
+    Repeater {
+        model: root.dots
+
+        Rectangle {
+            required property int index
+            readonly property real share: (index + 1) / root.dots
+
+            x: root.width * (0.5 + 0.4 * Math.cos(2 * Math.PI * share)) - width / 2
+            y: root.width * (0.5 + 0.4 * Math.sin(2 * Math.PI * share)) - width / 2
+            width: root.width * (0.08 + 0.11 * share)
+            height: width
+            radius: width / 2
+            color: Theme.turquoise
+            opacity: 0.2 + 0.8 * share
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "events/Payloads.h"
+#include "framework/Stage.h"
+#include "views/UiView.h"
+
+/// The busy indicator. A modal one dims the screen and takes every touch.
+class StatusSpinner : public UiView
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QString message READ message CONSTANT)
+    Q_PROPERTY(bool modal READ isModal CONSTANT)
+
+public:
+    explicit StatusSpinner(const Text &message = {}, bool modal = false)
+        : m_message(message.value_or("")), m_isModal(modal)
+    {}
+
+    /// A new indicator, on the screen until it is dropped.
+    static ViewPtr<StatusSpinner> show(const Text &message, bool modal, Stage::Layer layer)
+    {
+        auto spinner = makeView<StatusSpinner>(message, modal);
+        Stage::current().addOverlay(*spinner, layer);
+        return spinner;
+    }
+
+    QString message() const { return m_message; }
+    bool isModal() const { return m_isModal; }
+
+private:
+    QString m_message;
+    bool m_isModal;
+};

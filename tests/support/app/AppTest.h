@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/AppConfig.h"
+#include "framework/Context.h"
+#include "standin/CentreServer.h"
+#include "support/TestDevice.h"
+#include "support/app/WindowDriver.h"
+
+class AttendanceAppBase;
+class UiView;
+
+/// The whole app on a TestDevice, against the stand-in server with its demo centre. A QML warning fails the test.
+///
+/// SORVELL_TEST_SIZE (such as 1080x1920) and SORVELL_TEST_LANGUAGE (chinese) run a test on another screen or in the
+/// other language, for screenshots.
+class AppTest : public testing::Test, public WindowDriver
+{
+public:
+    AppTest();
+    ~AppTest() override;
+
+    /// Starts the app and lets it come to rest.
+    void start();
+    void stop();
+    void restart();
+    /// Types a login, by default the demo centre's, and submits it.
+    void logIn(const Text &username = {}, const Text &password = {});
+    /// From a first start to the main screen at rest.
+    void startLoggedIn();
+
+    void settle() override { device.settle(); }
+    void advance(std::chrono::milliseconds duration) { device.advance(duration); }
+    /// Holds a touch on the item for this long.
+    void hold(const QString &path, std::chrono::milliseconds duration = 1s);
+
+    QQuickWindow &window() override;
+    Context &context();
+    EventDispatcher &bus() { return context().bus(); }
+    /// The loading, login or main screen; null while there is none.
+    UiView *screen();
+
+    template <class Model>
+    Model &model()
+    {
+        return context().get<Model>();
+    }
+
+    TestDevice device;
+    CentreServer server;
+
+private:
+    std::unique_ptr<AttendanceAppBase> m_app;
+};
