@@ -5,6 +5,7 @@
 #include "platform/Permissions.h"
 #include "platform/Secrets.h"
 #include "platform/SystemClock.h"
+#include "platform/bluetooth/RadioCentral.h"
 #include "platform/camera/MultimediaCameras.h"
 #include "platform/camera/MultimediaTorch.h"
 #include "platform/camera/PictureCameras.h"
@@ -22,5 +23,6 @@ Devices realDevices(const DeviceOptions &options)
     else
         devices.cameras = std::make_shared<MultimediaCameras>();
     devices.torch = std::make_shared<MultimediaTorch>();
+    devices.bluetooth = std::make_shared<RadioCentral>();
     return devices;
 }

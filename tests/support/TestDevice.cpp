@@ -14,6 +14,7 @@ Devices TestDevice::devices() const
     devices.secrets = std::make_shared<Secrets>(folders.storage, false);
     devices.cameras = realCameras ? realCameras : cameras;
     devices.torch = torch;
+    devices.bluetooth = bluetooth;
     return devices;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "support/CountingHttp.h"
+#include "support/FakeBluetoothCentral.h"
 #include "support/FakeBrowser.h"
 #include "support/FakeCameras.h"
 #include "support/FakeClock.h"
@@ -40,4 +41,5 @@ public:
     const std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();
     const std::shared_ptr<FakeCameras> cameras = std::make_shared<FakeCameras>(clock);
     const std::shared_ptr<FakeTorch> torch = std::make_shared<FakeTorch>();
+    const std::shared_ptr<FakeBluetoothCentral> bluetooth = std::make_shared<FakeBluetoothCentral>();
 };
