@@ -59,7 +59,7 @@ bool Manager::isBlackBerry()
 
 int Manager::getCurrentSession()
 {
-    return DateTimeManager::getCurrentHour() <= 12 ? 1 : 2;
+    return getSessionOfHour(DateTimeManager::getCurrentHour());
 }
 
 double Manager::parseVersionToNumber(const QString &version)

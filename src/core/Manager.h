@@ -26,6 +26,7 @@ public:
 
     /// 1 until 12:59, then 2.
     static int getCurrentSession();
+    static int getSessionOfHour(int hour) { return hour <= 12 ? 1 : 2; }
     /// "1.10.0" gives 11000; a text that is no version gives NaN.
     static double parseVersionToNumber(const QString &version);
     static QString getFileNameOnly(const QString &fileName, const QString &replacement = "");

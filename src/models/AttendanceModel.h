@@ -32,7 +32,8 @@ public:
     void getLogDetails(const QDateTime &date, int childId);
     void getTeacherLogDetails(const QDateTime &date, int teacherId);
 
-    // A scanned child's row of today becomes selectedAttendance: GET_LATEST_ATTENDANCE_LOCAL_DATA or _FAILED.
+    // A scanned child's row of today becomes selectedAttendance, whoever is selected by then:
+    // GET_LATEST_ATTENDANCE_LOCAL_DATA with the row as `attendance`, or GET_LATEST_ATTENDANCE_LOCAL_DATA_FAILED.
     void getCurrentLatestAttendanceDataLocallyById(int childId);
     void getCurrentLatestAttendanceDataLocallyByUsername(const QString &username);
     /// The same for the selected child and day.

@@ -53,7 +53,7 @@ public:
     std::optional<QStringList> levels;
 
 private:
-    void onClassesRead(const StoreAnswer &answer, bool isFiltered);
+    void onClassesRead(const StoreAnswer &answer, const std::optional<Ids> &typeIds);
     void releasePictures();
 
     EventDispatcher &m_bus;

@@ -10,6 +10,13 @@ struct StoreAnswer : SQLDataEvent
 {
     explicit StoreAnswer(const SQLDataEvent &event) : SQLDataEvent(event) {}
 
+    /// The data of a read of one object; null when it found none.
+    template <class Pointer>
+    Pointer object() const
+    {
+        return dataAs<Pointer>().value_or(nullptr);
+    }
+
     /// The request was made before StoreRequests::outdate(), and its data has been dropped.
     bool isOutdated = false;
 };
@@ -26,11 +33,11 @@ public:
     StoreRequests &operator=(const StoreRequests &) = delete;
 
     /// Has `call` start one answered operation on a new manager, and hands its answer to `done`.
-    template <class DbManager, class Call>
-    void ask(const Call &call, Done done)
+    template <class DbManager>
+    void ask(const std::function<void(DbManager &)> &call, const Done &done)
     {
         const auto manager = std::make_shared<DbManager>();
-        await(manager, std::move(done));
+        await(manager, done);
         call(*manager);
     }
 
@@ -42,13 +49,10 @@ private:
     {
         std::shared_ptr<EventDispatcher> manager;
         Subscriptions listeners;
-        Done done;
         bool isOutdated = false;
     };
 
-    void await(std::shared_ptr<EventDispatcher> manager, Done done);
-    void answer(Request &request, const SQLDataEvent &event);
+    void await(std::shared_ptr<EventDispatcher> manager, const Done &done);
 
     std::list<Request> m_requests;
-    Subscription m_sweep;
 };
