@@ -41,3 +41,22 @@ QImage ImageManager::checkBitmapOrientation(const QImage &content, const QString
     const QImage fitted = isScaled ? resizeBitmap(content, maxWidth, maxHeight) : content;
     return fitted.transformed(QTransform().rotate(angleOf(orientation)));
 }
+
+ImageManager::ImageOrientation ImageManager::getImageOrientation(const QByteArray &bytes)
+{
+    constexpr int withoutExif = 9;
+    const auto blocks = ExifBlocks::read(bytes);
+    return blocks ? ImageOrientation{blocks->orientation(), *blocks} : ImageOrientation{withoutExif, {}};
+}
+
+int ImageManager::getEyeOrientedAngle(const ExifBlocks &blocks)
+{
+    return angleOf(QString::number(blocks.orientation()));
+}
+
+QImage ImageManager::getEyeOrientedBitmap(const QImage &bitmap, const ExifBlocks &blocks)
+{
+    const bool keepsSides = blocks.orientation() == 1 || blocks.orientation() == 3;
+    const QSize size = keepsSides ? bitmap.size() : bitmap.size().transposed();
+    return checkBitmapOrientation(bitmap, QString::number(blocks.orientation())).copy(QRect(QPoint(), size));
+}
