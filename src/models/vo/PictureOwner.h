@@ -33,7 +33,10 @@ protected:
     void loadFromBase64(const Text &text, const Target &target);
 
 private:
+    PictureLoad::Done answerFor(const Target &target);
     void onLoaded(const Target &target, const PictureLoad::Result &result);
 
     PictureLoad m_load;
+    /// Overlapping requests share one answer, so a texture is made when any of them asked for it.
+    bool m_isTextureAwaited = false;
 };
