@@ -22,6 +22,9 @@ public:
           message(std::move(message)), cached(cached)
     {}
 
+    /// A failure with the text to show.
+    static LoginEvent failed(const QString &message) { return LoginEvent(FAILED, {}, {}, 0, 0, message); }
+
     Text username;
     Text password;
     int classId;

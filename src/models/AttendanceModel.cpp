@@ -82,26 +82,26 @@ void AttendanceModel::getDetailsByLimit(int limit, const QString &day)
     m_members->readList([&](Db &db) { db.getDetailsByLimit(limit, day); });
 }
 
-void AttendanceModel::saveDetails(const QJsonArray &attendanceList, int classId, const QString &day,
-                                  const QJsonArray &logs, const QJsonArray &staffAttendanceList,
-                                  const QJsonArray &staffLogs, bool isSingleClass)
+void AttendanceModel::saveDetails(const ServerList &attendanceList, int classId, const QString &day,
+                                  const ServerList &logs, const ServerList &staffAttendanceList,
+                                  const ServerList &staffLogs, bool isSingleClass)
 {
-    const AttendanceList children = parseListJSON(attendanceList);
-    const AttendanceLogList childLogs = parseLogFromObject(logs);
-    const AttendanceLogList teacherLogs = parseLogFromObject(staffLogs);
+    const AttendanceList children = parseListJSON(attendanceList.value_or(QJsonArray()));
+    const AttendanceLogList childLogs = parseLogFromObject(logs.value_or(QJsonArray()));
+    const AttendanceLogList teacherLogs = parseLogFromObject(staffLogs.value_or(QJsonArray()));
 
-    // The lists of one class say nothing about who or what is gone.
+    // The lists of one class say nothing about who or what is gone, and neither does a missing list.
     m_members->readList([&](Db &db) {
         db.saveLogDetails(childLogs);
-        if (!isSingleClass)
+        if (!isSingleClass && logs)
             db.removeLocalLogsNotInLists(childLogs, day);
         db.saveTeacherLogDetails(teacherLogs);
-        if (!isSingleClass)
+        if (!isSingleClass && staffLogs)
             db.removeLocalTeacherLogsNotInLists(teacherLogs, day);
         db.saveDetails(children, day);
-        if (!isSingleClass)
+        if (!isSingleClass && attendanceList)
             db.removeAttendanceNotInLists(children, day);
-        db.saveTeacherAttendanceDetails(parseTeacherListJSON(staffAttendanceList), day);
+        db.saveTeacherAttendanceDetails(parseTeacherListJSON(staffAttendanceList.value_or(QJsonArray())), day);
 
         if (classId == TeacherClass::STAFF_ID)
             db.getStaffAttendance(day);

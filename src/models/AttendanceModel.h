@@ -10,6 +10,8 @@
 class AttendanceModel : public AttendanceState
 {
 public:
+    using ServerList = std::optional<QJsonArray>;
+
     explicit AttendanceModel(EventDispatcher &bus);
     ~AttendanceModel();
 
@@ -18,9 +20,9 @@ public:
     void getTeacherAttendanceDetails(const QString &day);
     /// The children changed last. A failed read answers GET_DETAILS_FAILED and leaves the list.
     void getDetailsByLimit(int limit, const QString &day);
-    /// Merges the server's lists into the store and reads the class back. A missing list is passed as an empty one.
-    void saveDetails(const QJsonArray &attendanceList, int classId, const QString &day, const QJsonArray &logs,
-                     const QJsonArray &staffAttendanceList, const QJsonArray &staffLogs, bool isSingleClass);
+    /// Merges the server's lists into the store and reads the class back. A missing list prunes nothing.
+    void saveDetails(const ServerList &attendanceList, int classId, const QString &day, const ServerList &logs,
+                     const ServerList &staffAttendanceList, const ServerList &staffLogs, bool isSingleClass);
 
     // The open record: GET_ATTENDANCE_LOCAL_RECORD_DETAILS_DONE or _FAILED. The row becomes selectedAttendance unless
     // another person was selected while it was read.

@@ -96,6 +96,11 @@ void ClassModel::parseLevels()
     levels->removeDuplicates();
 }
 
+void ClassModel::selectDefaultClass()
+{
+    selectedClass = defaultClass(classes.value_or(TeacherClassList()));
+}
+
 void ClassModel::getClassTypes()
 {
     m_store.ask<ClassDbManager>(&ClassDbManager::getClassTypes, [this](const StoreAnswer &answer) {

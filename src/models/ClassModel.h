@@ -27,6 +27,8 @@ public:
     /// Keeps the classes of the types last asked for and selects their default. Answers CLASS_LIST_LOADED.
     void updateClassLevelLists();
     void parseLevels();
+    /// Selects the first class of level K2, else the first class.
+    void selectDefaultClass();
     /// Answers ClassEvent::CLASS_TYPES_LIST_LOADED.
     void getClassTypes();
     void setSelectedClassTypes(const std::optional<Ids> &typeIds);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <optional>
+
+/// What the server tells about the teacher and the centre when it accepts a login. A list that it left out is none.
+struct LoginAnswer
+{
+    /// Throws UnreadableReply.
+    static LoginAnswer read(const QJsonObject &reply);
+
+    QJsonObject user;
+    QJsonObject distribution;
+    QJsonObject centre;
+    std::optional<QJsonArray> classes;
+    std::optional<QJsonArray> staff;
+    std::optional<QJsonArray> children;
+    std::optional<QJsonArray> classTypes;
+};
