@@ -68,6 +68,7 @@ void AttendanceAppBase::openWindow()
     QObject::connect(
         m_window.get(), &QQuickWindow::frameSwapped, m_stageWindow.get(), [this] { m_stageWindow->setLaunchImage({}); },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    m_platform.keyboard.watch(*m_window);
     m_window->show();
 }
 

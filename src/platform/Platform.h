@@ -6,6 +6,7 @@
 #include "platform/Folders.h"
 #include "platform/FrameClock.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Keyboard.h"
 #include "platform/Lifecycle.h"
 #include "platform/Worker.h"
 
@@ -49,6 +50,7 @@ public:
     Folders folders;
     KeyValueStore store;
     Lifecycle lifecycle;
+    Keyboard keyboard;
     FrameClock frameClock;
     /// For reading, writing and decoding files without holding up the screen.
     Worker worker;

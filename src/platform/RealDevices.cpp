@@ -1,6 +1,7 @@
 #include "platform/RealDevices.h"
 
 #include "platform/Browser.h"
+#include "platform/MediaSoundPlayer.h"
 #include "platform/NetworkHttp.h"
 #include "platform/Permissions.h"
 #include "platform/Secrets.h"
@@ -17,6 +18,7 @@ Devices realDevices(const DeviceOptions &options)
     devices.http = std::make_shared<NetworkHttp>(devices.clock);
     devices.permissions = std::make_shared<DesktopPermissions>();
     devices.browser = std::make_shared<SystemBrowser>();
+    devices.sound = std::make_shared<MediaSoundPlayer>();
     devices.secrets = std::make_shared<Secrets>(options.folders.storage, options.useKeychain);
     if (options.cameraPictures)
         devices.cameras = std::make_shared<PictureCameras>(*options.cameraPictures, devices.clock);

@@ -11,6 +11,7 @@ Devices TestDevice::devices() const
     devices.http = http;
     devices.permissions = permissions;
     devices.browser = browser;
+    devices.sound = sound;
     devices.secrets = std::make_shared<Secrets>(folders.storage, false);
     devices.cameras = realCameras ? realCameras : cameras;
     devices.torch = torch;

@@ -7,6 +7,7 @@
 #include "support/FakeCameras.h"
 #include "support/FakeClock.h"
 #include "support/FakePermissions.h"
+#include "support/FakeSoundPlayer.h"
 #include "support/FakeTorch.h"
 #include "support/Testing.h"
 
@@ -39,6 +40,7 @@ public:
     const std::shared_ptr<CountingHttp> http = std::make_shared<CountingHttp>(clock);
     const std::shared_ptr<FakePermissions> permissions = std::make_shared<FakePermissions>();
     const std::shared_ptr<FakeBrowser> browser = std::make_shared<FakeBrowser>();
+    const std::shared_ptr<FakeSoundPlayer> sound = std::make_shared<FakeSoundPlayer>();
     const std::shared_ptr<FakeCameras> cameras = std::make_shared<FakeCameras>(clock);
     const std::shared_ptr<FakeTorch> torch = std::make_shared<FakeTorch>();
     const std::shared_ptr<FakeBluetoothCentral> bluetooth = std::make_shared<FakeBluetoothCentral>();

@@ -13,14 +13,18 @@ Item {
     }
 
     // Most waits are over within a few frames, and would only flash if they were shown at once.
+    SequentialAnimation {
+        running: true
+
+        PauseAnimation { duration: 150 }
+        NumberAnimation { target: look; property: "opacity"; to: 1; duration: 120 }
+    }
+
     Item {
+        id: look
+
         anchors.fill: parent
         opacity: 0
-
-        SequentialAnimation on opacity {
-            PauseAnimation { duration: 150 }
-            NumberAnimation { to: 1; duration: 120 }
-        }
 
         Rectangle {
             anchors.fill: parent

@@ -1,0 +1,44 @@
+#include "mediators/main/FirstLoadChain.h"
+
+#include "core/AppConfig.h"
+#include "events/LoadingEvent.h"
+#include "models/AttendanceModel.h"
+#include "views/screens/MainScreen.h"
+
+void FirstLoadChain::onListAnswer(const Text &message)
+{
+    static constexpr Source childSources[] = {&AttendanceModel::getAllAttendanceRecords,
+                                              &AttendanceModel::setDefaultChildDataFromPreviousAttendance,
+                                              &AttendanceModel::setDefaultChildDataFromRecord};
+    static constexpr Source staffSources[] = {&AttendanceModel::getAllTeacherAttendanceDetails,
+                                              &AttendanceModel::setDefaultTeacherDataFromPreviousAttendance,
+                                              &AttendanceModel::setDefaultTeacherDataFromRecord};
+
+    if (std::exchange(m_hasRun, true))
+        return;
+    const auto downloadPhotos = [this] { processDownloadStudentPhotos(); };
+    if (message == AppConfig::sysMsg("Text1"))
+        ensureRows(childSources, [=, this] { ensureRows(staffSources, downloadPhotos); });
+    else
+        downloadPhotos();
+}
+
+void FirstLoadChain::ensureRows(std::span<const Source> sources, const std::function<void()> &next)
+{
+    m_answer = m_bus.once(AttendanceEvent::SET_LOCAL_DATA_DEFAULT_DONE, [=, this](const AttendanceEvent &answer) {
+        if (answer.searchVars.rows || sources.size() == 1)
+            next();
+        else
+            ensureRows(sources.subspan(1), next);
+    });
+    (m_attendance.*sources.front())();
+}
+
+void FirstLoadChain::processDownloadStudentPhotos()
+{
+    if (m_attendance.checkIfHasDownloadedResources())
+        return;
+    m_view.showSpinner(AppConfig::sysMsg("Text113"));
+    m_answer = m_bus.once(LoadingEvent::DOWNLOAD_RESOURCES_DONE, [this] { m_view.removeSpinner(); });
+    m_bus.dispatch(LoadingEvent::DOWNLOAD_RESOURCES);
+}

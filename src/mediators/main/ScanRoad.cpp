@@ -1,0 +1,231 @@
+#include "mediators/main/ScanRoad.h"
+
+#include "core/AppConfig.h"
+#include "core/DateTimeManager.h"
+#include "core/LooseValue.h"
+#include "framework/Defer.h"
+#include "models/AttendanceModel.h"
+#include "models/ClassModel.h"
+#include "platform/Platform.h"
+#include "views/screens/MainScreen.h"
+
+namespace {
+
+constexpr auto rearmDelay = 2s;
+
+std::optional<int> bestCandidate(const QJsonObject &result)
+{
+    constexpr double minimumScore = 90;
+    for (const QJsonValue &candidate : result["Candidates"].toArray()) {
+        if (Loose::toNumber(candidate["Score"]) >= minimumScore)
+            return Loose::toInt(candidate["PersonId"]);
+    }
+    return std::nullopt;
+}
+
+TeacherClassPtr firstClassOf(const Attendance &child, const TeacherClassList &classes)
+{
+    const auto found =
+        std::ranges::find_if(classes, [&](const auto &entry) { return entry->id > 0 && child.isInClass(entry->id); });
+    return found == classes.end() ? nullptr : *found;
+}
+
+const char *greetingAt(int hour)
+{
+    if (hour < 12)
+        return "GoodMorning";
+    return hour < 19 ? "GoodAfternoon" : "GoodEvening";
+}
+
+} // namespace
+
+void ScanRoad::start()
+{
+    using Event = AttendanceEvent;
+    m_subscriptions += m_view.on(Event::GET_STUDENT_CLASSES, [this](const Event &scan) { onCodeScanned(scan); });
+    m_subscriptions += m_view.on(Event::UPDATE_TEMPERATURE_VALUE, [this](const Event &reading) {
+        enqueue([this, reading] { deliverReading(reading); });
+    });
+    m_subscriptions += m_view.on(Event::SEND_FACE, [this](const Event &face) {
+        m_view.removeSpinner();
+        m_bus.dispatch(face.clone());
+    });
+    m_subscriptions += m_bus.on(Event::SEND_FACE_DONE, [this](const Event &answer) {
+        onFaceAnswer(answer.searchVars.response.value_or(QJsonObject()));
+    });
+    m_subscriptions += m_bus.on(Event::SEND_FACE_FAILED,
+                                [this](const Event &failure) { searchFacesAgain(failure.message.value_or("")); });
+    m_subscriptions += m_view.scanGate().opened.add([this] { takeNext(); });
+}
+
+void ScanRoad::stop()
+{
+    m_subscriptions.clear();
+    m_answer.cancel();
+    m_rearm.cancel();
+    m_next.cancel();
+}
+
+void ScanRoad::enqueue(std::function<void()> input)
+{
+    m_waiting.push_back(std::move(input));
+    takeNext();
+}
+
+void ScanRoad::enqueueScan(std::function<void()> find)
+{
+    m_view.scanGate().isScanUnderWay = true;
+    enqueue([this, find = std::move(find)] {
+        m_isLookingUp = true;
+        m_view.showSpinner(AppConfig::sysMsg("Text9"));
+        find();
+    });
+}
+
+void ScanRoad::takeNext()
+{
+    while (!m_isLookingUp && !m_view.scanGate().isHeld()) {
+        if (m_waiting.empty()) {
+            m_view.scanGate().isScanUnderWay = false;
+            m_scanned.reset();
+            return;
+        }
+        const auto input = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        input();
+    }
+}
+
+void ScanRoad::onCodeScanned(const AttendanceEvent &scan)
+{
+    if (scan.username)
+        enqueueScan([this, username = *scan.username] { findByUsername(username); });
+    else
+        enqueueScan([this, childId = scan.childId] { findById(childId); });
+}
+
+void ScanRoad::onFaceAnswer(const QJsonObject &response)
+{
+    const QJsonArray results = response["Results"].toArray();
+    if (results.isEmpty()) {
+        m_view.restartCameraView();
+        return;
+    }
+    const std::optional<int> childId = bestCandidate(results.first().toObject());
+    if (!childId) {
+        searchFacesAgain(AppConfig::sysMsg("Text112"));
+        return;
+    }
+    // The search names an id. Trying it as a user name too could open another child's record.
+    enqueueScan(
+        [this, id = *childId] { m_lookup.findById(id, [this](const AttendancePtr &child) { pickClass(child); }); });
+}
+
+void ScanRoad::searchFacesAgain(const QString &message)
+{
+    m_view.alertMsg(message, AlertOptions::error());
+    m_view.restartCameraView();
+}
+
+void ScanRoad::deliverReading(const AttendanceEvent &reading)
+{
+    if (m_scanned) {
+        const AttendancePtr shown = m_view.activeScreen()->shownRecord();
+        if (!*m_scanned || !shown || !shown->isSamePerson(**m_scanned)) {
+            m_view.temperatureInput().refuse();
+            return;
+        }
+    }
+    m_bus.dispatch(reading.clone());
+}
+
+// A card may carry a six-digit user name, so an unknown id gets a second try as a name.
+void ScanRoad::findById(int childId)
+{
+    m_lookup.findById(childId, [this, childId](const AttendancePtr &child) {
+        if (child)
+            pickClass(child);
+        else
+            findByUsername(QString::number(childId));
+    });
+}
+
+void ScanRoad::findByUsername(const QString &username)
+{
+    m_lookup.findByUsername(username, [this](const AttendancePtr &child) { pickClass(child); });
+}
+
+void ScanRoad::pickClass(const AttendancePtr &child)
+{
+    if (!child) {
+        fail("Text79");
+        return;
+    }
+    m_view.removeFaceRecognition();
+    m_view.removeScanner();
+
+    const TeacherClassPtr teacherClass = firstClassOf(*child, m_classes.classes.value_or(TeacherClassList()));
+    if (!teacherClass) {
+        if (!m_view.isRecordPageShown())
+            m_attendance.selectedAttendance = child;
+        fail("Text84");
+        return;
+    }
+    m_answer =
+        m_bus.once(AttendanceEvent::GET_DETAILS_COMPLETE, [=, this] { readAuthorizations(child, teacherClass); });
+    m_attendance.getClassAttendanceDetails(teacherClass->id, DateTimeManager::today());
+}
+
+void ScanRoad::readAuthorizations(const AttendancePtr &child, const TeacherClassPtr &teacherClass)
+{
+    m_answer =
+        m_bus.once(AttendanceEvent::GET_CHILD_AUTHORIZATION_LISTS, [=, this] { openRecord(child, teacherClass); });
+    m_attendance.getAuthorizationLists(child->childId);
+}
+
+// The selection changes only here, all at once, so no screen ever sees half of it.
+void ScanRoad::openRecord(const AttendancePtr &child, const TeacherClassPtr &teacherClass)
+{
+    // The open record may have begun to save itself during the look-up.
+    if (m_view.scanGate().isHeld()) {
+        m_answer = m_view.scanGate().opened.add([=, this] { openRecord(child, teacherClass); });
+        return;
+    }
+    m_answer.cancel();
+
+    if (m_attendance.selectedAttendance)
+        m_attendance.previousMode = m_attendance.selectedAttendance->mode;
+    m_attendance.selectedAttendance = child;
+    m_attendance.isFromScanned = true;
+    m_attendance.redirectToMainPage = false;
+    m_attendance.draftAttendance = nullptr;
+    m_attendance.currentSelectedDate = DateTimeManager::now();
+    m_attendance.selectedLevel = teacherClass->level;
+    m_classes.selectedClass = teacherClass;
+
+    m_view.removeSpinner();
+    if (m_view.isRecordPageShown())
+        m_bus.dispatch(AttendanceEvent::UPDATE_SUMMARY_PAGE);
+    else
+        m_view.setSelectedState(MainScreen::CHILD_SUMMARY);
+
+    if (m_view.scannerSettings().isFaceMode())
+        m_view.playGreetingSound(greetingAt(DateTimeManager::getCurrentHour()));
+    m_rearm = platform().clock->after(rearmDelay, [this] { m_view.showIOSBarcodeScanner(); });
+    finish(child);
+}
+
+void ScanRoad::fail(const QString &messageKey)
+{
+    m_view.removeSpinner();
+    m_view.refuse(AppConfig::sysMsg(messageKey));
+    m_rearm = platform().clock->after(rearmDelay, [this] { m_view.returnScannerEvent(); });
+    finish(nullptr);
+}
+
+void ScanRoad::finish(const AttendancePtr &child)
+{
+    m_scanned = child;
+    m_isLookingUp = false;
+    m_next = defer([this] { takeNext(); });
+}

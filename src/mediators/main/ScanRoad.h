@@ -1,0 +1,45 @@
+#pragma once
+
+#include "mediators/main/PersonLookup.h"
+#include "platform/Clock.h"
+
+#include <deque>
+
+/// Leads from a card, code or face to that child's record, and from a temperature to the record it was taken for.
+///
+/// Scans and temperatures are handled one at a time in the order in which they came, each only once the record of the
+/// scan before it is on the screen.
+class ScanRoad : public MainScreenPart
+{
+public:
+    using MainScreenPart::MainScreenPart;
+
+    void start();
+    void stop();
+
+private:
+    void enqueue(std::function<void()> input);
+    void enqueueScan(std::function<void()> find);
+    void takeNext();
+
+    void onCodeScanned(const AttendanceEvent &scan);
+    void onFaceAnswer(const QJsonObject &response);
+    void searchFacesAgain(const QString &message);
+    void deliverReading(const AttendanceEvent &reading);
+
+    void findById(int childId);
+    void findByUsername(const QString &username);
+    void pickClass(const AttendancePtr &child);
+    void readAuthorizations(const AttendancePtr &child, const TeacherClassPtr &teacherClass);
+    void openRecord(const AttendancePtr &child, const TeacherClassPtr &teacherClass);
+    void fail(const QString &messageKey);
+    void finish(const AttendancePtr &child);
+
+    PersonLookup m_lookup{m_bus, m_view, m_attendance, m_classes};
+    std::deque<std::function<void()>> m_waiting;
+    bool m_isLookingUp = false;
+    /// Whom the temperatures that waited behind a scan are for: its child, or null when it failed.
+    std::optional<AttendancePtr> m_scanned;
+    Timer m_rearm;
+    Subscription m_next;
+};

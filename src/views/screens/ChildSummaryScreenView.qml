@@ -1,0 +1,6 @@
+import QtQuick
+import Sorvell
+
+Item {
+    required property ChildSummaryScreen view
+}

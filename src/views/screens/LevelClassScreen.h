@@ -1,0 +1,13 @@
+#pragma once
+
+#include "views/screens/ChildScreen.h"
+
+class LevelClassScreen : public ChildScreen
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    using ChildScreen::ChildScreen;
+};

@@ -1,0 +1,51 @@
+import QtQuick
+import Sorvell
+
+Rectangle {
+    id: root
+
+    property alias key: label.key
+    property alias symbol: icon.name
+    property alias iconOpacity: icon.opacity
+    property bool active: false
+    property color tint: active ? Theme.highlight : Theme.light
+
+    signal pressed
+    signal released
+    signal clicked
+
+    height: parent.height
+    radius: 10 * Theme.unit
+    color: Theme.charcoal
+    border.color: tint
+    border.width: Theme.hairline
+
+    SheetImage {
+        id: icon
+
+        anchors.verticalCenter: parent.verticalCenter
+        x: (0.35 * root.width - width) * 0.6
+        width: Math.min(0.04 * Theme.height, 0.3 * root.width)
+        height: width
+    }
+
+    AppText {
+        id: label
+
+        x: 0.35 * root.width
+        width: 0.62 * root.width
+        height: root.height
+        bold: true
+        size: 0.04 * Theme.width
+        color: root.tint
+        fits: true
+    }
+
+    TapArea {
+        radius: root.radius
+        onPressed: root.pressed()
+        onReleased: root.released()
+        onCanceled: root.released()
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,44 @@
+import QtQuick
+import Sorvell
+
+// The three device buttons: thermometer, camera and torch.
+Rectangle {
+    id: root
+
+    required property MainScreen view
+
+    readonly property real gap: 0.01 * width
+    readonly property real buttonWidth: (width - 4 * gap) / 3
+
+    color: Theme.ink
+
+    Row {
+        anchors.fill: parent
+        anchors.margins: root.gap
+        spacing: root.gap
+
+        FooterButton {
+            objectName: "btnThermometer"
+            width: root.buttonWidth
+            key: "Label176"
+            symbol: root.view.thermometerButton.symbol
+            active: root.view.thermometerButton.isActive
+            onPressed: root.view.thermometerButton.press()
+            onReleased: root.view.thermometerButton.release()
+        }
+
+        FooterButton {
+            objectName: "btnCamera"
+            width: root.buttonWidth
+            key: "Label177"
+            symbol: "camerascan"
+        }
+
+        FooterButton {
+            objectName: "btnTorch"
+            width: root.buttonWidth
+            key: "Label178"
+            symbol: "torch"
+        }
+    }
+}

@@ -1,0 +1,24 @@
+#include "views/screens/main/SoundBoard.h"
+
+#include "platform/Platform.h"
+
+#include <utility>
+
+void SoundBoard::closeSoundGreeting()
+{
+    stopLast();
+    m_hasPlayedClip = false;
+}
+
+void SoundBoard::play(const QString &name, bool &hasPlayedItsKind)
+{
+    if (std::exchange(hasPlayedItsKind, true))
+        stopLast();
+    m_lastChannel = platform().sound->play(platform().folders.application + "/audio/" + name + ".mp3");
+}
+
+void SoundBoard::stopLast()
+{
+    if (const auto channel = std::exchange(m_lastChannel, std::nullopt))
+        platform().sound->stop(*channel);
+}
