@@ -127,5 +127,6 @@ public:
 
 private:
     void writeBlankRows(SqlUnit unit, bool isStaff);
+    void readLogs(SqlUnit unit);
     void readMaxLogId(const AttendanceLogPtr &log, const std::any &process);
 };

@@ -18,23 +18,31 @@ class SqlUnit
 {
 public:
     SqlUnit(QString sql, SqlValues values)
-        : m_work([sql = std::move(sql), values = std::move(values)](SqlSession &db) { return db.run(sql, values); })
+        : SqlUnit([sql = std::move(sql), values = std::move(values)](SqlSession &db) { return db.run(sql, values); })
     {}
 
     template <std::invocable<SqlSession &> Work>
-    SqlUnit(Work work)
-        : m_work([work = std::move(work)](SqlSession &db) {
-              if constexpr (std::is_void_v<decltype(work(db))>) {
-                  work(db);
-                  return SqlRows();
-              } else {
-                  return work(db);
-              }
-          })
+    SqlUnit(Work work) : m_work(std::make_shared<Function>(givingRows(std::move(work))))
     {}
 
-    SqlRows operator()(SqlSession &db) const { return m_work(db); }
+    SqlRows operator()(SqlSession &db) const { return (*m_work)(db); }
 
 private:
-    std::function<SqlRows(SqlSession &)> m_work;
+    using Function = std::function<SqlRows(SqlSession &)>;
+
+    template <class Work>
+    static Function givingRows(Work work)
+    {
+        if constexpr (std::is_void_v<std::invoke_result_t<Work, SqlSession &>>) {
+            return [work = std::move(work)](SqlSession &db) {
+                work(db);
+                return SqlRows();
+            };
+        } else {
+            return work;
+        }
+    }
+
+    /// Shared, since a unit may hold a whole day's rows.
+    std::shared_ptr<const Function> m_work;
 };

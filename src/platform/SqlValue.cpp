@@ -17,3 +17,11 @@ std::optional<QString> SqlValue::toText() const
 {
     return m_value.isValid() ? std::optional(m_value.toString()) : std::nullopt;
 }
+
+SqlValues pick(const SqlValues &values, std::initializer_list<std::string_view> names)
+{
+    SqlValues picked;
+    for (const std::string_view name : names)
+        picked.emplace(name, values.at(name));
+    return picked;
+}

@@ -31,5 +31,8 @@ private:
 /// Values by parameter or column name. The names are literals of the program, never outside input.
 using SqlValues = std::map<std::string_view, SqlValue>;
 
+/// Only these of the values.
+SqlValues pick(const SqlValues &values, std::initializer_list<std::string_view> names);
+
 /// Rows, each keyed by column name.
 using SqlRows = std::vector<QJsonObject>;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "database/tables/People.h"
+#include "platform/SqlSession.h"
+
+#include <QHash>
+
+/// What the logs say about the people of some day rows, read in one pass over the table and without photos.
+class DayLogs
+{
+public:
+    enum class Latest { ByTime, Stored };
+
+    struct Query
+    {
+        People people;
+        /// None when only the pending counts are wanted.
+        std::optional<QString> date;
+        bool countsPending = false;
+        Latest latest = Latest::ByTime;
+    };
+
+    /// Each row holds its person's id in the day column of the people.
+    DayLogs(SqlSession &db, const SqlRows &dayRows, const Query &query);
+
+    /// The value of the person's latest log of that action, within the session if one is given; null without one.
+    QJsonValue latestValue(int person, const char *action, std::optional<int> session = {}) const;
+    /// The greatest date-time of the person's logs of the day; null without one.
+    QJsonValue lastChange(int person) const;
+    /// Of all dates.
+    int pendingCount(int person) const { return m_pendingCounts.value(person); }
+
+private:
+    /// The latest log first.
+    QHash<int, QList<QJsonObject>> m_logs;
+    QHash<int, int> m_pendingCounts;
+};

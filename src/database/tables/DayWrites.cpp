@@ -1,0 +1,123 @@
+#include "database/tables/DayWrites.h"
+
+#include "core/DateTimeManager.h"
+#include "database/tables/Listed.h"
+#include "models/vo/Attendance.h"
+
+namespace {
+
+using DayWrites::Columns;
+
+SqlValues dayColumns(const Attendance &person, People people, Columns columns)
+{
+    SqlValues row{{"img", person.img},
+                  {"mode", person.mode},
+                  {"visualcheck", person.visualCheck},
+                  {"tempcheck", person.tempCheck},
+                  {"last_updated", person.lastUpdated},
+                  {"remark", person.remarks},
+                  {"visualCheckItems", person.visualCheckListsString}};
+    if (people.isStaff) {
+        row.insert({{"teacher_id", person.teacherId}, {"name", person.teacherName}});
+        return row;
+    }
+    row.insert({{"child_id", person.childId},
+                {"childName", person.childName},
+                {"student_session", person.stuSession},
+                {"classIds", person.classIds}});
+    if (columns == Columns::All)
+        row.insert({{"cardNumber", person.cardNumber}, {"username", person.username}});
+    return columns == Columns::ModeAndClasses ? pick(row, {"child_id", "last_updated", "classIds", "mode"}) : row;
+}
+
+// One pass finds the date's rows; each write then goes by row id.
+void upsert(SqlSession &db, std::vector<SqlValues> rows, const QString &date, People people)
+{
+    std::map<int, qint64> rowIds;
+    const QString findRows = QString("SELECT id, %1 AS person FROM %2 WHERE date = :date");
+    for (const QJsonObject &row : db.run(findRows.arg(people.dayColumn, people.dayTable), {{"date", date}}))
+        rowIds[row["person"].toInt()] = row["id"].toInteger();
+
+    for (SqlValues &row : rows) {
+        row["date"] = date;
+        const int person = row.at(people.dayColumn).toInt();
+        if (rowIds.contains(person))
+            db.update(people.dayTable, row, {{"id", rowIds[person]}});
+        else
+            rowIds[person] = db.insert(people.dayTable, row);
+    }
+}
+
+/// The source's columns are named as those of a day row.
+SqlUnit blankRows(const QString &source, const QString &date, People people)
+{
+    return [source, date, people](SqlSession &db) {
+        const SqlRows blanks =
+            db.run(QString(R"(
+            SELECT *, :mode AS mode, '0' AS tempcheck, 0 AS visualcheck, '' AS remark, :never AS last_updated
+            FROM (%1))")
+                       .arg(source),
+                   {{"mode", AttendanceModeType::NOT_MARK}, {"never", DateTimeManager::EMPTY_DATE_TIME}});
+        std::vector<SqlValues> rows;
+        for (const QJsonObject &blank : blanks) {
+            Attendance person;
+            person.parseDB(blank, people.isStaff);
+            rows.push_back(dayColumns(person, people, Columns::All));
+        }
+        upsert(db, std::move(rows), date, people);
+        return blanks;
+    };
+}
+
+} // namespace
+
+SqlUnit DayWrites::save(const AttendanceList &list, const QString &date, People people, Columns columns)
+{
+    std::vector<SqlValues> rows;
+    for (const AttendancePtr &person : list)
+        rows.push_back(dayColumns(*person, people, columns));
+    return [rows = std::move(rows), date, people](SqlSession &db) { upsert(db, rows, date, people); };
+}
+
+SqlUnit DayWrites::saveOneChild(const Attendance &child, const QString &date)
+{
+    return [row = dayColumns(child, CHILDREN, Columns::AllButCardAndUsername), date](SqlSession &db) {
+        upsert(db, {row}, date, CHILDREN);
+    };
+}
+
+SqlUnit DayWrites::overwrite(const Attendance &person, const QString &date, People people)
+{
+    return [row = dayColumns(person, people, Columns::AllButCardAndUsername), date, people](SqlSession &db) {
+        db.update(people.dayTable, row, {{people.dayColumn, row.at(people.dayColumn)}, {"date", date}});
+    };
+}
+
+SqlUnit DayWrites::removeOtherChildren(const AttendanceList &children)
+{
+    std::vector<SqlValue> kept;
+    for (const AttendancePtr &child : children)
+        kept.emplace_back(child->childId);
+    return [kept = std::move(kept)](SqlSession &db) {
+        setListed(db, kept);
+        db.run("DELETE FROM main.attendance WHERE child_id NOT IN temp.listed");
+    };
+}
+
+// Of a person's rows, the one stored last has the freshest name, picture and classes.
+SqlUnit DayWrites::blankFromOtherDays(const QString &date, People people)
+{
+    const char *copied =
+        people.isStaff ? "name, img" : "childName, img, classIds, cardNumber, username, student_session";
+    return blankRows(QString("SELECT %1, %2 FROM %3 WHERE id IN (SELECT MAX(id) FROM %3 GROUP BY %1) ORDER BY %1")
+                         .arg(people.dayColumn, copied, people.dayTable),
+                     date, people);
+}
+
+SqlUnit DayWrites::blankFromLogin(const QString &date, People people)
+{
+    return blankRows(people.isStaff ? "SELECT id AS teacher_id, name, img FROM main.staff"
+                                    : "SELECT childId AS child_id, childName, img, classIds, cardNumber, "
+                                      "stuSession AS student_session FROM main.children",
+                     date, people);
+}

@@ -1,0 +1,123 @@
+#include "database/tables/LogMerge.h"
+
+#include "core/LooseValue.h"
+#include "core/Manager.h"
+#include "database/tables/Listed.h"
+#include "database/tables/LogColumns.h"
+#include "models/vo/AttendanceLog.h"
+
+SqlUnit LogMerge::merge(const AttendanceLogList &logs, People people)
+{
+    std::vector<SqlValues> rows = logColumns(logs);
+    for (SqlValues &row : rows) {
+        row["status"] = 1;
+        if (people.isStaff)
+            row["child_id"] = 0;
+    }
+    return [rows = std::move(rows), people](SqlSession &db) {
+        if (rows.empty())
+            return;
+        LogMerge merge(db, people);
+        merge.findConcernedRows(rows);
+        for (const SqlValues &log : rows) {
+            merge.confirmPendingCopy(log);
+            merge.refreshPhotos(log);
+            merge.insertIfNew(log);
+        }
+    };
+}
+
+SqlUnit LogMerge::removeOthers(const AttendanceLogList &logs, const QString &date, People people)
+{
+    std::vector<SqlValue> kept{0};
+    for (const AttendanceLogPtr &log : logs)
+        kept.emplace_back(log->logid);
+    return [kept = std::move(kept), date, people](SqlSession &db) {
+        setListed(db, kept);
+        db.run(QString("DELETE FROM main.attendance_log WHERE %1 AND date = :date AND attlog_id NOT IN temp.listed")
+                   .arg(people.logs),
+               {{"date", date}});
+    };
+}
+
+void LogMerge::findConcernedRows(const std::vector<SqlValues> &logs)
+{
+    setListed(m_db, logs, "attlog_id");
+    // The server's ids grow with time, so the cheap test against the lowest spares most rows the look-up.
+    const SqlRows rows = m_db.run(R"(
+        SELECT id, attlog_id, status, child_id, staff_id, teacher_id, action, referenceCode FROM main.attendance_log
+        WHERE status = 0 OR (attlog_id >= (SELECT MIN(value) FROM temp.listed) AND attlog_id IN temp.listed))");
+    for (const QJsonObject &stored : rows) {
+        Row &row = remember({stored["id"].toInteger(), stored["attlog_id"].toInt(), stored["status"].toInt(),
+                             stored["child_id"].toInt(), stored["staff_id"].toInt(), stored["teacher_id"].toInt(),
+                             Loose::toText(stored["action"])});
+        if (row.status == 0)
+            m_byReferenceCode[Loose::toText(stored["referenceCode"])].push_back(&row);
+    }
+}
+
+LogMerge::Row &LogMerge::remember(Row row)
+{
+    Row &kept = m_rows.emplace_back(std::move(row));
+    m_byServerId[kept.serverId].push_back(&kept);
+    return kept;
+}
+
+// A server id names a log together with its child or, for the staff, with the teacher who recorded it.
+bool LogMerge::hasSameOwner(const Row &row, const SqlValues &log) const
+{
+    return row.childId == log.at("child_id").toInt()
+           && (!m_people.isStaff || row.teacherId == log.at("teacher_id").toInt());
+}
+
+// The copy is still pending when the reply to its upload was lost. The authorised person and the photos are not
+// compared, since the server gives those back in another form.
+void LogMerge::confirmPendingCopy(const SqlValues &log)
+{
+    const auto found = m_byReferenceCode.find(log.at("referenceCode").toText());
+    if (found == m_byReferenceCode.end() || Manager::isTextEmpty(found->first))
+        return;
+    SqlValues columns = pick(log, {"attlog_id", "status", "date", "time", "datetime"});
+    if (!m_people.isStaff)
+        columns["session"] = log.at("session");
+
+    for (Row *row : found->second) {
+        const bool isSamePerson =
+            hasSameOwner(*row, log) && (!m_people.isStaff || row->staffId == log.at("staff_id").toInt());
+        if (row->status != 0 || !isSamePerson || row->action != log.at("action").toText())
+            continue;
+        m_db.update(LOG_TABLE, columns, {{"id", row->id}});
+        row->status = 1;
+        row->serverId = log.at("attlog_id").toInt();
+        m_byServerId[row->serverId].push_back(row);
+    }
+}
+
+void LogMerge::refreshPhotos(const SqlValues &log)
+{
+    const int serverId = log.at("attlog_id").toInt();
+    if (serverId <= 0 || Manager::isTextEmpty(log.at("visualCheckImages").toText()))
+        return;
+    for (const Row *row : m_byServerId[serverId]) {
+        if (row->status == 1 && row->serverId == serverId)
+            m_db.update(LOG_TABLE, pick(log, {"visualCheckImages"}), {{"id", row->id}});
+    }
+}
+
+void LogMerge::insertIfNew(SqlValues log)
+{
+    const int serverId = log.at("attlog_id").toInt();
+    const auto isCopy = [&](const Row *row) { return row->serverId == serverId && hasSameOwner(*row, log); };
+    if (std::ranges::any_of(m_byServerId[serverId], isCopy))
+        return;
+
+    Row row{0, serverId, 1, log.at("child_id").toInt(), log.at("staff_id").toInt(), log.at("teacher_id").toInt()};
+    if (m_people.isStaff) {
+        for (const char *column : {"session", "authWith", "authWithId", "authWithImage"})
+            log.erase(column);
+    } else {
+        log.erase("staff_id");
+    }
+    row.id = m_db.insert(LOG_TABLE, log);
+    remember(std::move(row));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "database/tables/People.h"
+#include "events/Payloads.h"
+#include "platform/SqlUnit.h"
+
+#include <deque>
+
+/// Merges a list of the server's logs into the table. One pass finds the rows that the list can concern; the rules then
+/// run log by log against those, and write by row id.
+class LogMerge
+{
+public:
+    static SqlUnit merge(const AttendanceLogList &logs, People people);
+    /// Removes these people's confirmed logs of the date that the list does not hold.
+    static SqlUnit removeOthers(const AttendanceLogList &logs, const QString &date, People people);
+
+private:
+    /// What the rules need to know of a stored row.
+    struct Row
+    {
+        qint64 id;
+        int serverId;
+        int status;
+        int childId;
+        int staffId;
+        int teacherId;
+        Text action;
+    };
+
+    LogMerge(SqlSession &db, People people) : m_db(db), m_people(people) {}
+
+    void findConcernedRows(const std::vector<SqlValues> &logs);
+    Row &remember(Row row);
+    bool hasSameOwner(const Row &row, const SqlValues &log) const;
+    void confirmPendingCopy(const SqlValues &log);
+    void refreshPhotos(const SqlValues &log);
+    void insertIfNew(SqlValues log);
+
+    SqlSession &m_db;
+    People m_people;
+    std::deque<Row> m_rows;
+    /// A row that is confirmed also stays under its former id, so a match has to be checked.
+    std::map<int, std::vector<Row *>> m_byServerId;
+    std::map<Text, std::vector<Row *>> m_byReferenceCode;
+};
