@@ -2,6 +2,7 @@
 
 #include "app/AttendanceContext.h"
 #include "core/Core.h"
+#include "database/Databases.h"
 #include "framework/Stage.h"
 #include "platform/Platform.h"
 
@@ -30,6 +31,7 @@ private:
 
     Platform m_platform;
     Core m_core;
+    Databases m_databases;
     Stage m_stage;
     AttendanceContext m_context;
     ViewPtr<StageWindow> m_stageWindow;
