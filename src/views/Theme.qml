@@ -40,6 +40,7 @@ QtObject {
     readonly property color ink: "#24343A"
     readonly property color muted: "#6B7C82"
     readonly property color light: "#FFFFFF"
+    readonly property color dimmed: "#CCCCCC"
     readonly property color highlight: "#FFFF81"
     readonly property color error: "#FF0000"
 }

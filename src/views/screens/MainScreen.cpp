@@ -10,6 +10,7 @@
 void MainScreen::creationComplete()
 {
     m_navigator.showFirstScreen();
+    m_scanner.creationComplete();
     startIdleTimer();
 }
 

@@ -109,6 +109,8 @@ public:
     void setScannerSettings(const ScannerSettings &settings) { m_scanner.applySettings(settings); }
     bool isScannerOn() const { return m_scanner.isScannerOn(); }
     void initializeScanner() { m_scanner.initializeScanner(); }
+    void requestCameraPermission(bool isTorch = false) { m_scanner.requestCameraPermission(isTorch); }
+    void showScanner() { m_scanner.showScanner(); }
     void showBarcodeScanner() { m_scanner.showBarcodeScanner(); }
     void removeScanner() { m_scanner.removeScanner(); }
     void removeFaceRecognition() { m_scanner.removeFaceRecognition(); }

@@ -6,9 +6,9 @@ Rectangle {
 
     property alias key: label.key
     property alias symbol: icon.name
-    property alias iconOpacity: icon.opacity
     property bool active: false
-    property color tint: active ? Theme.highlight : Theme.light
+    property bool dimmed: false
+    readonly property color tint: active ? Theme.highlight : dimmed ? Theme.dimmed : Theme.light
 
     signal pressed
     signal released
@@ -17,6 +17,7 @@ Rectangle {
     height: parent.height
     radius: 10 * Theme.unit
     color: Theme.charcoal
+    opacity: enabled ? 1 : 0.5
     border.color: tint
     border.width: Theme.hairline
 
@@ -27,6 +28,7 @@ Rectangle {
         x: (0.35 * root.width - width) * 0.6
         width: Math.min(0.04 * Theme.height, 0.3 * root.width)
         height: width
+        opacity: root.dimmed ? 0.7 : 1
     }
 
     AppText {

@@ -31,14 +31,24 @@ Rectangle {
             objectName: "btnCamera"
             width: root.buttonWidth
             key: "Label177"
-            symbol: "camerascan"
+            symbol: root.view.scanner.symbol
+            active: root.view.scanner.isActive
+            onPressed: root.view.scanner.pressButton()
+            onClicked: root.view.scanner.tapCameraButton()
         }
 
         FooterButton {
+            readonly property TorchButton torch: root.view.scanner.torchButton
+
             objectName: "btnTorch"
             width: root.buttonWidth
             key: "Label178"
-            symbol: "torch"
+            symbol: torch.symbol
+            active: torch.isLit
+            dimmed: torch.isSuspended
+            enabled: torch.isAvailable
+            onPressed: root.view.scanner.pressButton()
+            onClicked: root.view.scanner.tapTorchButton()
         }
     }
 }
