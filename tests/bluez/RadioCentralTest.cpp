@@ -1,7 +1,7 @@
 #include "platform/bluetooth/RadioCentral.h"
 
 #include "bluez/ScriptedBlueZ.h"
-#include "support/TestDevice.h"
+#include "thermometer/RunningController.h"
 
 using State = BluetoothCentral::State;
 using testing::ElementsAre;
@@ -61,6 +61,26 @@ protected:
         ASSERT_FALSE(central->open());
         ASSERT_TRUE(central->startScan());
         awaitNotices(1);
+    }
+
+    /// The controller's events, when the thermometer is switched on for the second scan and then measures.
+    QStringList eventsUpToAReading(const FakeThermometer &thermometer, bool isPinky)
+    {
+        startWith(thermometer);
+        bluez->call({"fail_at", "Advertise"});
+        TestDevice device;
+        RunningController controller(device, central);
+        controller->setIsPinky(isPinky);
+        controller->init();
+        device.advance(5s);
+        await("is_discovering", true);
+
+        bluez->call({"fail_at", ""});
+        device.advance(5s);
+        await("is_notifying", true);
+        bluez->call({"notify", QString(thermometer.notification(36.5).toHex())});
+        EXPECT_TRUE(pumpUntil([&] { return controller.events.last().startsWith("reading"); }));
+        return controller.events;
     }
 
     void awaitNotices(int count)
@@ -167,4 +187,16 @@ TEST_F(RadioCentralTest, DisconnectAndReleaseFreeTheThermometerAndTheRadio)
     await("is_connected", false);
     await("is_discovering", false);
     EXPECT_THAT(notices, ElementsAre("subscribed"));
+}
+
+TEST_F(RadioCentralTest, TheControllerGetsAReadingFromTheBlueThermometer)
+{
+    EXPECT_THAT(eventsUpToAReading(blue, false),
+                ElementsAre("cycle", "scan", "scan", "connecting", "connected", "reading 365"));
+}
+
+TEST_F(RadioCentralTest, TheControllerGetsAReadingFromThePinkThermometer)
+{
+    EXPECT_THAT(eventsUpToAReading(FakeThermometer::pink(), true),
+                ElementsAre("cycle", "scan", "scan", "connecting", "connected", "reading 36.5"));
 }
