@@ -21,7 +21,11 @@ Devices TestDevice::devices() const
 
 void TestDevice::settle()
 {
-    const auto isAtRest = [this] { return !PendingWork::exists() && http->openCount() == stalledTransfers(); };
+    const auto isAtRest = [this] {
+        // A held transfer that the app has just given up must not pass for the one that it opened next.
+        const int stalled = stalledTransfers();
+        return !PendingWork::exists() && http->openCount() == stalled && (stalled == 0 || !http->isClosing());
+    };
     if (!pumpUntil(isAtRest))
         ADD_FAILURE() << "The app did not come to rest; open transfers: " << http->openCount();
 }
