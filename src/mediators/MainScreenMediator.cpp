@@ -25,6 +25,7 @@ MainScreenMediator::MainScreenMediator(Context &context, MainScreen &view)
 void MainScreenMediator::onRegister()
 {
     listenToView();
+    m_thermometerLink.start();
     m_scanRoad.start();
     initialize();
     m_uploadDriver.start();
@@ -33,6 +34,7 @@ void MainScreenMediator::onRegister()
 
 void MainScreenMediator::onRemove()
 {
+    m_thermometerLink.removeBluetoothDependencies();
     m_scanRoad.stop();
     m_uploadDriver.stop();
     m_languageLoad.cancel();
@@ -107,6 +109,7 @@ void MainScreenMediator::onLanguageLoaded()
     m_view.removeSpinner();
     m_bus.dispatch(AppEvent::CHANGE_LANGUAGE);
     m_view.languageChangeSuccess();
+    m_thermometerLink.updateBluetoothMessage();
 }
 
 void MainScreenMediator::onToggleAttendanceMode()
@@ -126,6 +129,7 @@ void MainScreenMediator::onRedirectToUI(const QString &screenId)
 
 void MainScreenMediator::onLogout()
 {
+    m_thermometerLink.removeBluetoothDependencies();
     m_view.removeUserModalGroup();
     m_view.cleanUp();
     m_classModel.clean();

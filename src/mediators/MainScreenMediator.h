@@ -2,6 +2,7 @@
 
 #include "framework/Mediator.h"
 #include "mediators/main/ScanRoad.h"
+#include "mediators/main/ThermometerLink.h"
 #include "mediators/main/UploadDriver.h"
 
 class LoginModel;
@@ -33,6 +34,7 @@ private:
     LoginModel &m_loginModel;
     ClassModel &m_classModel;
 
+    ThermometerLink m_thermometerLink{m_view};
     ScanRoad m_scanRoad;
     UploadDriver m_uploadDriver;
     Subscription m_languageLoad;
