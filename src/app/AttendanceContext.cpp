@@ -18,6 +18,8 @@
 #include "mediators/LoadingScreenMediator.h"
 #include "mediators/LoginScreenMediator.h"
 #include "mediators/MainAppMediator.h"
+#include "mediators/RemarksScreenMediator.h"
+#include "mediators/VisualCheckScreenMediator.h"
 #include "models/AttendanceModel.h"
 #include "models/ClassModel.h"
 #include "models/LoginModel.h"
@@ -25,6 +27,8 @@
 #include "views/MainApp.h"
 #include "views/screens/LoadingScreen.h"
 #include "views/screens/LoginScreen.h"
+#include "views/screens/RemarksScreen.h"
+#include "views/screens/VisualCheckScreen.h"
 
 void AttendanceContext::startup()
 {
@@ -65,4 +69,7 @@ void AttendanceContext::mapMediators()
     mapMediator<MainApp, MainAppMediator>();
     mapMediator<LoadingScreen, LoadingScreenMediator>();
     mapMediator<LoginScreen, LoginScreenMediator>();
+
+    mapMediator<VisualCheckScreen, VisualCheckScreenMediator>();
+    mapMediator<RemarksScreen, RemarksScreenMediator>();
 }

@@ -27,6 +27,8 @@ void MainScreenMediator::onRegister()
     listenToView();
     m_thermometerLink.start();
     m_scanRoad.start();
+    m_selfie.start();
+    m_logPhoto.start();
     initialize();
     m_uploadDriver.start();
     m_subscriptions += platform().keyboard.keyDown.add([this](unsigned keyCode) { onKeyDown(keyCode); });
@@ -36,6 +38,8 @@ void MainScreenMediator::onRemove()
 {
     m_thermometerLink.removeBluetoothDependencies();
     m_scanRoad.stop();
+    m_selfie.stop();
+    m_logPhoto.stop();
     m_uploadDriver.stop();
     m_languageLoad.cancel();
 }
@@ -85,8 +89,12 @@ void MainScreenMediator::onKeyDown(unsigned keyCode)
 
 void MainScreenMediator::onBackKey()
 {
-    if (Manager::isAndroid() && m_view.isScannerOn())
+    if (m_view.photoCapture().isScreenOpen())
+        m_view.photoCapture().closeScreen();
+    else if (Manager::isAndroid() && m_view.isScannerOn())
         m_view.removeScannerAndShowHide();
+    else if (m_view.isPhotoViewerOpen)
+        m_logPhoto.close();
     // Leaving a record saves it, which must not happen a second time during a save.
     else if (!m_view.scanGate().isHeld())
         m_bus.dispatch(AppEvent::NAVIGATE_USING_BACK_BUTTON);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/Mediator.h"
+#include "mediators/main/LogPhotoViewing.h"
 #include "mediators/main/ScanRoad.h"
+#include "mediators/main/SelfieCapture.h"
 #include "mediators/main/ThermometerLink.h"
 #include "mediators/main/UploadDriver.h"
 
@@ -37,5 +39,7 @@ private:
     ThermometerLink m_thermometerLink{m_view};
     ScanRoad m_scanRoad;
     UploadDriver m_uploadDriver;
+    SelfieCapture m_selfie{m_bus, m_view, m_attendanceModel, m_classModel};
+    LogPhotoViewing m_logPhoto{m_bus, m_view, m_attendanceModel, m_classModel};
     Subscription m_languageLoad;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "framework/Defer.h"
+#include "platform/CameraAuthorisation.h"
+
+#include <optional>
 
 enum class Permission { Camera, Location, Storage };
 
@@ -22,6 +25,10 @@ public:
         answer(true);
         return {};
     }
+
+    /// What iOS asks for its own camera screen, beside the permission. None where that screen is not supported.
+    virtual std::optional<CameraAuthorisation> cameraAuthorisation() const = 0;
+    virtual Subscription requestCameraAuthorisation(std::function<void(CameraAuthorisation)> answer) = 0;
 };
 
 /// A desktop asks no consent: whatever the user's account can open, the app can.
@@ -33,5 +40,12 @@ public:
     Subscription request(Permission, std::function<void(bool)> answer) override
     {
         return defer([answer = std::move(answer)] { answer(true); });
+    }
+
+    std::optional<CameraAuthorisation> cameraAuthorisation() const override { return CameraAuthorisation::Authorised; }
+
+    Subscription requestCameraAuthorisation(std::function<void(CameraAuthorisation)> answer) override
+    {
+        return defer([answer = std::move(answer)] { answer(CameraAuthorisation::Authorised); });
     }
 };

@@ -18,7 +18,16 @@ public:
         return defer([answer = std::move(answer), isGranted = isGranted(permission)] { answer(isGranted); });
     }
 
+    std::optional<CameraAuthorisation> cameraAuthorisation() const override { return authorisation; }
+
+    Subscription requestCameraAuthorisation(std::function<void(CameraAuthorisation)> answer) override
+    {
+        authorisation = isRefusing ? CameraAuthorisation::Denied : CameraAuthorisation::Authorised;
+        return defer([answer = std::move(answer), status = *authorisation] { answer(status); });
+    }
+
     std::set<Permission> missing;
+    std::optional<CameraAuthorisation> authorisation = CameraAuthorisation::Authorised;
     bool isRefusing = false;
     std::vector<Permission> requests;
 };

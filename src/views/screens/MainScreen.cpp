@@ -98,6 +98,12 @@ void MainScreen::setWefieCamera()
     });
 }
 
+void MainScreen::cancelWefiePrompt()
+{
+    m_wefiePrompt.cancel();
+    closeConfirmPopup();
+}
+
 void MainScreen::refuse(const QString &message)
 {
     playErrorSound();

@@ -10,6 +10,7 @@
 #include "views/screens/main/TemperatureInput.h"
 #include "views/screens/main/ThermometerButton.h"
 #include "views/screens/main/WedgeInput.h"
+#include "views/screens/photo/PhotoCapture.h"
 #include "views/ui/popup/ConfirmPopUp.h"
 #include "views/ui/popup/StatusSpinner.h"
 
@@ -47,6 +48,8 @@ public:
     ChildScreen *activeScreen() const { return m_navigator.activeScreen(); }
     void setIsFromChildrenLists(bool value);
     void clearCameraTimeout();
+    /// The shown screen is about to go.
+    Callbacks<> leavingPage;
 
     // Header
     MainHeader *header() { return &m_header; }
@@ -66,8 +69,14 @@ public:
     /// Puts a new box of these shares of the stage into the one slot, which a scan empties.
     ConfirmPopUp &makeConfirmPopup(double widthShare, double heightShare);
     void closeConfirmPopup() { m_popUpConfirm.reset(); }
+
+    // Photos
     /// Asks the fetching person to look at the camera, and a second later raises SHOW_WEFIE_CAMERA.
     void setWefieCamera();
+    bool isWefiePromptShown() const { return m_wefiePrompt.isActive(); }
+    void cancelWefiePrompt();
+    /// A capture ends, unanswered, with the page that started it or when a scan finds a child.
+    PhotoCapture &photoCapture() { return m_photoCapture; }
 
     // Sounds
     void playScanSound() { m_sounds.playScanSound(); }
@@ -151,4 +160,5 @@ private:
     ViewPtr<ConfirmPopUp> m_popUpConfirm;
     Timer m_idleTimer;
     Timer m_wefiePrompt;
+    PhotoCapture m_photoCapture;
 };

@@ -63,6 +63,7 @@ void Navigator::setSelectedState(const QString &state)
 
 void Navigator::clear()
 {
+    m_host.leavingPage();
     m_screen.reset();
     emit m_host.changed();
 }
@@ -75,6 +76,7 @@ bool Navigator::isRecordPageShown() const
 
 void Navigator::show(ViewPtr<ChildScreen> screen)
 {
+    m_host.leavingPage();
     m_screen = std::move(screen);
     m_screen->setBubbleTarget(&m_host);
     Stage::current().add(*m_screen);

@@ -1,0 +1,40 @@
+import QtQuick
+import Sorvell
+
+// Cancel and OK, side by side below a page's content.
+Item {
+    id: root
+
+    property alias canAccept: ok.enabled
+
+    signal accepted
+    signal cancelled
+
+    width: parent.width
+
+    ActionButton {
+        objectName: "btnCancel"
+        anchors.verticalCenter: parent.verticalCenter
+        x: Theme.margin
+        width: ok.width
+        height: ok.height
+        key: "Label123"
+        symbol: "Close"
+        primary: false
+        onClicked: root.cancelled()
+    }
+
+    ActionButton {
+        id: ok
+
+        objectName: "btnOk"
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        width: (root.width - 3 * Theme.margin) / 2
+        height: 0.085 * Theme.height
+        key: "Label162"
+        symbol: enabled ? "Check" : "Check_disabled"
+        onClicked: root.accepted()
+    }
+}
