@@ -1,8 +1,12 @@
 #pragma once
 
 #include "framework/Callbacks.h"
+#include "platform/Clock.h"
 
 #include <QObject>
+
+class QKeyEvent;
+class QWindow;
 
 namespace KeyCode {
 
@@ -16,14 +20,28 @@ inline constexpr unsigned SEARCH = 0x100001F;
 
 } // namespace KeyCode
 
-/// Every key press in the window, whichever control has the focus. On a desktop, Escape is the back key.
+/// The key presses in the window that are not typed into a text. On a desktop, Escape is the back key.
+///
+/// One keyboard may stand for both the wedge and the on-screen keyboard. So while a free text is being edited, digits
+/// are held back for a moment: a run of them at a wedge's speed is key presses, and anything slower is text.
 class Keyboard : public QObject
 {
 public:
-    void watch(QObject &window) { window.installEventFilter(this); }
+    explicit Keyboard(Clock &clock) : m_clock(clock) {}
+
+    void watch(QWindow &window);
 
     Callbacks<unsigned> keyDown;
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// True when the key is not for the text.
+    bool takeFromFreeText(const QKeyEvent &event, unsigned keyCode);
+    void endRun();
+
+    Clock &m_clock;
+    QWindow *m_window = nullptr;
+    QString m_heldBack;
+    bool m_isWedgeRun = false;
+    Timer m_pause;
 };

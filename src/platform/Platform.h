@@ -50,7 +50,7 @@ public:
     Folders folders;
     KeyValueStore store;
     Lifecycle lifecycle;
-    Keyboard keyboard;
+    Keyboard keyboard{*clock};
     FrameClock frameClock;
     /// For reading, writing and decoding files without holding up the screen.
     Worker worker;

@@ -13,6 +13,7 @@ QtObject {
     readonly property real margin: 20 * unit
     readonly property real radius: 16 * unit
     readonly property real hairline: Math.max(1, Math.round(unit))
+    readonly property int headerHeight: Math.round(0.11 * height)
     readonly property int footerHeight: Math.round(0.08 * height)
 
     readonly property string font: "Microsoft YaHei"

@@ -10,13 +10,14 @@
 void MainScreen::creationComplete()
 {
     m_navigator.showFirstScreen();
+    m_wedgeField.creationComplete();
     m_scanner.creationComplete();
     startIdleTimer();
 }
 
 void MainScreen::updateLanguage()
 {
-    UiView::updateLanguage();
+    m_wedgeField.updateLanguage();
 }
 
 void MainScreen::cleanUp()
@@ -25,9 +26,12 @@ void MainScreen::cleanUp()
     m_idleTimer.cancel();
     m_wefiePrompt.cancel();
     m_thermometerButton.cleanUp();
+    m_wedgeField.cleanUp();
     m_scanner.cleanUp();
     m_header.cleanUp();
     m_alertBar.clearTimeout();
+    removeUserModalGroup();
+    removeSettingModalGroup();
     removeMessage();
     removeSpinner();
     closeConfirmPopup();
@@ -64,6 +68,7 @@ void MainScreen::tapLogo()
 void MainScreen::tapTeacher()
 {
     dispatch(AttendanceEvent::PROCESS_PENDING_LOG_ITEMS_MANUALLY);
+    m_userMenu.open();
 }
 
 void MainScreen::alertMsg(const QString &message, const AlertOptions &options)
@@ -113,6 +118,7 @@ void MainScreen::refuse(const QString &message)
 void MainScreen::touched()
 {
     startIdleTimer();
+    m_wedgeField.onScreenTouched();
 }
 
 void MainScreen::startIdleTimer()

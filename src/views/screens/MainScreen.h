@@ -6,9 +6,12 @@
 #include "views/screens/main/Navigator.h"
 #include "views/screens/main/ScanGate.h"
 #include "views/screens/main/Scanner.h"
+#include "views/screens/main/SettingsPanel.h"
 #include "views/screens/main/SoundBoard.h"
 #include "views/screens/main/TemperatureInput.h"
 #include "views/screens/main/ThermometerButton.h"
+#include "views/screens/main/UserMenu.h"
+#include "views/screens/main/WedgeField.h"
 #include "views/screens/main/WedgeInput.h"
 #include "views/screens/photo/PhotoCapture.h"
 #include "views/ui/popup/ConfirmPopUp.h"
@@ -24,6 +27,7 @@ class MainScreen : public UiView
     Q_PROPERTY(MainHeader *header READ header CONSTANT)
     Q_PROPERTY(UiView *activeScreen READ activeScreen NOTIFY changed)
     Q_PROPERTY(ThermometerButton *thermometerButton READ thermometerButton CONSTANT)
+    Q_PROPERTY(WedgeField *wedgeField READ wedgeField CONSTANT)
 
     Q_PROPERTY(Scanner *scanner READ scanner CONSTANT)
 
@@ -108,9 +112,10 @@ public:
     }
     void onProcessScanTemperature(const QString &value) { m_temperatureInput.takeThermometerReading(value); }
     void keyboardDetect(unsigned keyCode) { m_wedge.keyboardDetect(keyCode); }
-    void startTxtIdleTimer() {}
-    void removetxtIdleTimer() {}
-    void setTxtVantorixInputFocus() {}
+    WedgeField *wedgeField() { return &m_wedgeField; }
+    void startTxtIdleTimer() { m_wedgeField.startRefocusTimer(); }
+    void removetxtIdleTimer() { m_wedgeField.removeRefocusTimer(); }
+    void setTxtVantorixInputFocus() { m_wedgeField.takeFocus(); }
 
     // The camera scanner
     Scanner *scanner() { return &m_scanner; }
@@ -131,9 +136,11 @@ public:
 
     // The user menu and the settings
     QString currentToggleMode() const { return m_header.toggleMode(); }
-    void setClassTypes(const ClassTypeList &) {}
-    bool isSettingModalOpen() const { return false; }
-    void removeUserModalGroup() {}
+    void setClassTypes(const ClassTypeList &classTypes) { m_settingsPanel.setClassTypes(classTypes); }
+    SettingsPanel &settingsPanel() { return m_settingsPanel; }
+    bool isSettingModalOpen() { return m_settingsPanel.isOpen(); }
+    void removeSettingModalGroup() { m_settingsPanel.close(); }
+    void removeUserModalGroup() { m_userMenu.close(); }
     void languageChangeSuccess();
 
     /// A departure is being entered on the record screen; the footer, the logo and the settings wait for its end.
@@ -152,6 +159,9 @@ private:
     ThermometerButton m_thermometerButton{*this};
     TemperatureInput m_temperatureInput{*this};
     WedgeInput m_wedge{*this};
+    WedgeField m_wedgeField{*this};
+    UserMenu m_userMenu{*this};
+    SettingsPanel m_settingsPanel{*this};
 
     Scanner m_scanner{*this};
 

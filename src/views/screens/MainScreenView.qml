@@ -22,7 +22,7 @@ FocusScope {
         id: header
 
         width: parent.width
-        height: Math.round(0.11 * Theme.height)
+        height: Theme.headerHeight
         view: root.view.header
         onLogoTapped: root.view.tapLogo()
         onTeacherTapped: root.view.tapTeacher()
@@ -35,6 +35,14 @@ FocusScope {
         width: parent.width
         height: Theme.footerHeight
         view: root.view
+    }
+
+    // Covers the camera and torch buttons while it is shown.
+    WedgeFieldView {
+        anchors.fill: footer
+        anchors.margins: footer.gap
+        anchors.leftMargin: footer.buttonWidth + 2 * footer.gap
+        view: root.view.wedgeField
     }
 
     TouchWatcher {

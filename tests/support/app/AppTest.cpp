@@ -77,6 +77,14 @@ void AppTest::startLoggedIn()
         throw std::runtime_error(qPrintable("The login failed; the screen shows: " + textOf("")));
 }
 
+void AppTest::typeByHand(const QString &text)
+{
+    for (const QChar character : text) {
+        type(character);
+        advance(120ms);
+    }
+}
+
 void AppTest::hold(const QString &path, std::chrono::milliseconds duration)
 {
     press(path);

@@ -30,6 +30,8 @@ public:
 
     void settle() override { device.settle(); }
     void advance(std::chrono::milliseconds duration) { device.advance(duration); }
+    /// Types at a person's speed, where type() has a wedge's.
+    void typeByHand(const QString &text);
     /// Holds a touch on the item for this long.
     void hold(const QString &path, std::chrono::milliseconds duration = 1s);
 
