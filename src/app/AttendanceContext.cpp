@@ -18,6 +18,7 @@
 #include "mediators/LoadingScreenMediator.h"
 #include "mediators/LoginScreenMediator.h"
 #include "mediators/MainAppMediator.h"
+#include "mediators/MainScreenMediator.h"
 #include "mediators/RemarksScreenMediator.h"
 #include "mediators/VisualCheckScreenMediator.h"
 #include "models/AttendanceModel.h"
@@ -27,6 +28,7 @@
 #include "views/MainApp.h"
 #include "views/screens/LoadingScreen.h"
 #include "views/screens/LoginScreen.h"
+#include "views/screens/MainScreen.h"
 #include "views/screens/RemarksScreen.h"
 #include "views/screens/VisualCheckScreen.h"
 
@@ -69,6 +71,7 @@ void AttendanceContext::mapMediators()
     mapMediator<MainApp, MainAppMediator>();
     mapMediator<LoadingScreen, LoadingScreenMediator>();
     mapMediator<LoginScreen, LoginScreenMediator>();
+    mapMediator<MainScreen, MainScreenMediator>();
 
     mapMediator<VisualCheckScreen, VisualCheckScreenMediator>();
     mapMediator<RemarksScreen, RemarksScreenMediator>();
