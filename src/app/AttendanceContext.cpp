@@ -15,6 +15,8 @@
 #include "controllers/SaveLogItems.h"
 #include "controllers/SendFace.h"
 #include "controllers/TempDeleteLog.h"
+#include "mediators/ChildrenListsScreenMediator.h"
+#include "mediators/LevelClassScreenMediator.h"
 #include "mediators/LoadingScreenMediator.h"
 #include "mediators/LoginScreenMediator.h"
 #include "mediators/MainAppMediator.h"
@@ -26,6 +28,8 @@
 #include "models/LoginModel.h"
 #include "models/TeacherModel.h"
 #include "views/MainApp.h"
+#include "views/screens/ChildrenListsScreen.h"
+#include "views/screens/LevelClassScreen.h"
 #include "views/screens/LoadingScreen.h"
 #include "views/screens/LoginScreen.h"
 #include "views/screens/MainScreen.h"
@@ -75,4 +79,6 @@ void AttendanceContext::mapMediators()
 
     mapMediator<VisualCheckScreen, VisualCheckScreenMediator>();
     mapMediator<RemarksScreen, RemarksScreenMediator>();
+    mapMediator<LevelClassScreen, LevelClassScreenMediator>();
+    mapMediator<ChildrenListsScreen, ChildrenListsScreenMediator>();
 }

@@ -13,6 +13,9 @@ struct SearchVars
     std::optional<QDateTime> selectedDate;
     bool singleClass = false;
 
+    /// The number of the list read that is answered.
+    int listRead = 0;
+
     // Quick actions
     bool isMode = false;
     bool isVisualCheck = false;

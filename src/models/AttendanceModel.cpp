@@ -17,16 +17,18 @@ struct AttendanceModel::Members
 {
     Members(AttendanceState &state, EventDispatcher &bus) : state(state), bus(bus) {}
 
-    void readList(const AttendanceStore::Call &call)
+    int readList(const AttendanceStore::Call &call)
     {
-        store.ask(call, [this](const StoreAnswer &answer) {
-            if (answer.is(SQLDataEvent::GET_DATA_COMPLETE_FAILED)) {
-                bus.dispatch(AttendanceEvent::GET_DETAILS_FAILED);
-                return;
-            }
-            state.attendances = answer.dataAs<AttendanceList>();
-            bus.dispatch(AttendanceEvent::GET_DETAILS_COMPLETE);
+        const int number = ++listReads;
+        store.ask(call, [this, number](const StoreAnswer &answer) {
+            const bool hasFailed = answer.is(SQLDataEvent::GET_DATA_COMPLETE_FAILED);
+            if (!hasFailed)
+                state.attendances = answer.dataAs<AttendanceList>();
+            bus.dispatch(AttendanceEvent::withVars(hasFailed ? AttendanceEvent::GET_DETAILS_FAILED
+                                                             : AttendanceEvent::GET_DETAILS_COMPLETE,
+                                                   {.listRead = number}));
         });
+        return number;
     }
 
     void runOfflineStep(const std::function<void(Db &, const QString &day)> &step)
@@ -54,6 +56,7 @@ struct AttendanceModel::Members
     LogRemover remover{state, store, bus};
     DraftSaver saver{state, bus};
     PhotoWalk photos;
+    int listReads = 0;
 };
 
 AttendanceModel::AttendanceModel(EventDispatcher &bus)
@@ -64,22 +67,22 @@ AttendanceModel::AttendanceModel(EventDispatcher &bus)
 
 AttendanceModel::~AttendanceModel() = default;
 
-void AttendanceModel::getClassAttendanceDetails(int classId, const QString &day)
+int AttendanceModel::getClassAttendanceDetails(int classId, const QString &day)
 {
     disposeAttendancesTexture();
-    m_members->readList([&](Db &db) { db.getDetails(day, {}, classId, true); });
+    return m_members->readList([&](Db &db) { db.getDetails(day, {}, classId, true); });
 }
 
-void AttendanceModel::getTeacherAttendanceDetails(const QString &day)
+int AttendanceModel::getTeacherAttendanceDetails(const QString &day)
 {
     disposeAttendancesTexture();
-    m_members->readList([&](Db &db) { db.getStaffAttendance(day, true); });
+    return m_members->readList([&](Db &db) { db.getStaffAttendance(day, true); });
 }
 
-void AttendanceModel::getDetailsByLimit(int limit, const QString &day)
+int AttendanceModel::getDetailsByLimit(int limit, const QString &day)
 {
     disposeAttendancesTexture();
-    m_members->readList([&](Db &db) { db.getDetailsByLimit(limit, day); });
+    return m_members->readList([&](Db &db) { db.getDetailsByLimit(limit, day); });
 }
 
 void AttendanceModel::saveDetails(const ServerList &attendanceList, int classId, const QString &day,

@@ -15,11 +15,12 @@ public:
     explicit AttendanceModel(EventDispatcher &bus);
     ~AttendanceModel();
 
-    // The lists. Each replaces attendances and answers GET_DETAILS_COMPLETE.
-    void getClassAttendanceDetails(int classId, const QString &day);
-    void getTeacherAttendanceDetails(const QString &day);
+    // The lists. Each replaces attendances and answers GET_DETAILS_COMPLETE. The three reads give a number, which
+    // their answer repeats as `searchVars.listRead`.
+    int getClassAttendanceDetails(int classId, const QString &day);
+    int getTeacherAttendanceDetails(const QString &day);
     /// The children changed last. A failed read answers GET_DETAILS_FAILED and leaves the list.
-    void getDetailsByLimit(int limit, const QString &day);
+    int getDetailsByLimit(int limit, const QString &day);
     /// Merges the server's lists into the store and reads the class back. A missing list prunes nothing.
     void saveDetails(const ServerList &attendanceList, int classId, const QString &day, const ServerList &logs,
                      const ServerList &staffAttendanceList, const ServerList &staffLogs, bool isSingleClass);

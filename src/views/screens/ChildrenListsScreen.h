@@ -1,13 +1,67 @@
 #pragma once
 
+#include "framework/ViewList.h"
 #include "views/screens/ChildScreen.h"
+#include "views/ui/custom/ShownDay.h"
+#include "views/ui/item/ChildItem.h"
 
+/// One day's status tiles of a class, of the staff or of the children changed last.
 class ChildrenListsScreen : public ChildScreen
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
+    Q_PROPERTY(QString className MEMBER m_className NOTIFY changed)
+    Q_PROPERTY(LivePicture *classPicture READ classPicture CONSTANT)
+    Q_PROPERTY(bool hasDateBar MEMBER m_hasDateBar NOTIFY changed)
+    Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY changed)
+    Q_PROPERTY(bool isToday READ isToday NOTIFY changed)
+    Q_PROPERTY(QString syncIcon READ syncIcon NOTIFY changed)
+    Q_PROPERTY(QAbstractItemModel *tiles READ tiles CONSTANT)
+    Q_PROPERTY(bool isEmpty MEMBER m_isEmpty NOTIFY changed)
 
 public:
     using ChildScreen::ChildScreen;
+
+    void cleanUp() override;
+
+    void setCurrentClass(const TeacherClassPtr &teacherClass);
+    const ShownDay &day() const { return m_day; }
+    void setCurrentSelectedDate(const QDateTime &date) { change(m_day, ShownDay(date)); }
+    void setUIHasChanges(bool value) { change(m_hasChanges, value); }
+    void setHasChangeIds(const ChildItem::ChangeIds &ids) { m_hasChangeIds = ids; }
+    /// The same people keep their tiles, and with them the scroll position.
+    void setAttendances(const AttendanceList &rows);
+    void scrollToChild(const Attendance &person);
+
+    Q_INVOKABLE void tapPrevious();
+    Q_INVOKABLE void tapNext();
+    Q_INVOKABLE void tapSync();
+
+    LivePicture *classPicture() { return &m_classPicture; }
+    QString dateLabel() const { return m_day.label(); }
+    bool isToday() const { return m_day.isToday(); }
+    QString syncIcon() const { return m_hasChanges ? "btnRefresh_Alert_up" : "btnRefresh_up"; }
+    QAbstractItemModel *tiles() { return m_tiles.model(); }
+
+signals:
+    void scrollRequested(int index);
+
+private:
+    std::optional<int> indexOf(const Attendance &person) const;
+    void handOnPhoto(Attendance &row) const;
+    ViewPtr<ChildItem> makeTile(const AttendancePtr &row);
+    bool offersActions(const ChildItem &tile) const;
+    void onTap(const ChildItem &tile);
+    void onLongPress(const ChildItem &tile);
+
+    QString m_className;
+    LivePicture m_classPicture;
+    bool m_hasDateBar = true;
+    ShownDay m_day;
+    bool m_hasChanges = false;
+    ChildItem::ChangeIds m_hasChangeIds;
+    ViewList<ChildItem> m_tiles;
+    /// The day has been read and has no rows.
+    bool m_isEmpty = false;
 };

@@ -1,0 +1,106 @@
+#include "mediators/ChildrenListsScreenMediator.h"
+
+#include "core/DateTimeManager.h"
+#include "core/Screens.h"
+#include "events/AppEvent.h"
+#include "framework/Context.h"
+#include "models/AttendanceModel.h"
+#include "models/ClassModel.h"
+#include "views/screens/ChildrenListsScreen.h"
+#include "views/screens/MainScreen.h"
+
+ChildrenListsScreenMediator::ChildrenListsScreenMediator(Context &context, ChildrenListsScreen &view)
+    : Mediator(context), m_view(view), m_host(view.parentView()), m_attendance(context.get<AttendanceModel>()),
+      m_classes(context.get<ClassModel>()),
+      m_quickActions(context, m_bus, m_host, m_busy, [this] { onQuickActionSaved(); })
+{}
+
+void ChildrenListsScreenMediator::onRegister()
+{
+    listenToView();
+    listenToBus();
+    m_attendance.draftAttendance = nullptr;
+    if (!m_classes.selectedClass)
+        m_classes.selectedClass = TeacherClass::makeStaff();
+
+    m_view.setCurrentClass(m_classes.selectedClass);
+    m_view.setCurrentSelectedDate(m_attendance.currentSelectedDate.value_or(DateTimeManager::now()));
+    showUnsentChanges();
+    m_host.setUIHasChanges(false);
+    m_loader.start(m_classes.selectedClass->id);
+    m_loader.load(m_view.day().date());
+    m_host.updateLanguage();
+}
+
+void ChildrenListsScreenMediator::onRemove()
+{
+    m_loader.stop();
+    m_quickActions.stop();
+    m_busy.remove();
+}
+
+void ChildrenListsScreenMediator::listenToView()
+{
+    using Event = AttendanceEvent;
+    passOn(m_view, Event::PROCESS_PENDING_LOG_ITEMS_MANUALLY);
+    onGesture(Event::PREVIOUS_LIST, [this](const Event &) { turnPage(-1); });
+    onGesture(Event::NEXT_LIST, [this](const Event &) { turnPage(1); });
+    onGesture(Event::VIEW_RECORD, [this](const Event &tap) { openPage(tap.attendance, MainScreen::CHILD_SUMMARY); });
+    onGesture(Event::VIEW_VISUAL_CHECK,
+              [this](const Event &tap) { openPage(tap.attendance, MainScreen::VISUALCHECK_PAGE); });
+    onGesture(Event::UPDATE_ATTENDANCE_MODE, [this](const Event &press) {
+        if (press.searchVars.isMode)
+            m_quickActions.checkOut(press.attendance);
+        else
+            m_quickActions.recordCleanCheck(press.attendance);
+    });
+}
+
+void ChildrenListsScreenMediator::listenToBus()
+{
+    listen(m_bus, AttendanceEvent::PROCESSING_PENDING_LOG, [this] { showUnsentChanges(); });
+    listen(m_bus, AppEvent::CHANGE_LANGUAGE, [this] { m_view.updateLanguage(); });
+    listen(m_bus, AppEvent::NAVIGATE_USING_BACK_BUTTON, [this] { m_host.switchScreen(Screens::LEVEL_CLASS_SCREEN); });
+}
+
+// A second tap, or a press that began before a scan, would mix one person's record with another's authorised persons.
+void ChildrenListsScreenMediator::onGesture(AttendanceEvent::Type type, const Gesture &gesture)
+{
+    listen(m_view, type, [this, gesture](const AttendanceEvent &event) {
+        const ScanGate &gate = m_host.scanGate();
+        if (!gate.isHeld() && !gate.isScanUnderWay)
+            gesture(event);
+    });
+}
+
+void ChildrenListsScreenMediator::showUnsentChanges()
+{
+    m_view.setUIHasChanges(m_attendance.hasBgProcess);
+}
+
+void ChildrenListsScreenMediator::turnPage(int days)
+{
+    m_attendance.attendances.reset();
+    m_loader.load(m_view.day().movedBy(days));
+}
+
+// The visual check leads on to the record, so it too needs this child's authorised persons.
+void ChildrenListsScreenMediator::openPage(const AttendancePtr &row, const QString &state)
+{
+    m_attendance.isFromScanned = false;
+    m_attendance.selectedAttendance = row;
+    m_attendance.currentSelectedDate = m_view.day().date();
+    m_subscriptions += m_host.scanGate().hold();
+    m_subscriptions += m_bus.once(AttendanceEvent::GET_CHILD_AUTHORIZATION_LISTS, [&host = m_host, state] {
+        host.setSelectedState(state);
+        if (state == MainScreen::VISUALCHECK_PAGE)
+            host.setIsFromChildrenLists(true);
+    });
+    m_attendance.getAuthorizationLists(row->childId);
+}
+
+void ChildrenListsScreenMediator::onQuickActionSaved()
+{
+    showUnsentChanges();
+    m_loader.load(m_view.day().date());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/Mediator.h"
+#include "mediators/lists/DayListLoader.h"
+#include "mediators/lists/QuickActions.h"
+#include "mediators/record/BusyIndicator.h"
+
+class ClassModel;
+
+/// Has the children list loaded, and turns the gestures on it into paging, records and quick actions.
+class ChildrenListsScreenMediator : public Mediator
+{
+public:
+    ChildrenListsScreenMediator(Context &context, ChildrenListsScreen &view);
+
+    void onRegister() override;
+
+private:
+    using Gesture = std::function<void(const AttendanceEvent &)>;
+
+    void onRemove() override;
+    void listenToView();
+    void listenToBus();
+    void onGesture(AttendanceEvent::Type type, const Gesture &gesture);
+    void showUnsentChanges();
+    void turnPage(int days);
+    void openPage(const AttendancePtr &row, const QString &state);
+    void onQuickActionSaved();
+
+    ChildrenListsScreen &m_view;
+    MainScreen &m_host;
+    AttendanceModel &m_attendance;
+    ClassModel &m_classes;
+    BusyIndicator m_busy{m_host};
+    DayListLoader m_loader{m_bus, m_view, m_attendance, m_busy};
+    QuickActions m_quickActions;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "events/AttendanceEvent.h"
+#include "framework/EventDispatcher.h"
+#include "views/ui/popup/ConfirmPopUp.h"
+
+class AttendanceModel;
+class BusyIndicator;
+class ChildrenListsScreen;
+
+/// Brings the rows of one class and day to the children list: always from the store, which the server fills when it
+/// has none.
+class DayListLoader
+{
+public:
+    DayListLoader(EventDispatcher &bus, ChildrenListsScreen &view, AttendanceModel &attendance, BusyIndicator &busy)
+        : m_bus(bus), m_view(view), m_attendance(attendance), m_busy(busy)
+    {}
+
+    void start(int classId);
+    void stop();
+    /// The screen takes the date together with its rows, so that it never shows one day under the name of another.
+    void load(const QDateTime &date);
+
+private:
+    enum class WhenEmpty { AskServer, Show };
+
+    bool isRecentList() const;
+    bool isRecentListStale() const;
+    int startRead();
+    void read(WhenEmpty whenEmpty);
+    void onRead(WhenEmpty whenEmpty);
+    void onReadFailed();
+    void askServer(bool singleClass);
+    void onRequestEnded();
+    void onTimeOut(const Text &message);
+    void showRows();
+
+    EventDispatcher &m_bus;
+    ChildrenListsScreen &m_view;
+    AttendanceModel &m_attendance;
+    BusyIndicator &m_busy;
+    int m_classId = 0;
+    QDateTime m_date;
+    Subscriptions m_subscriptions;
+    /// The answers to the read under way, and its hold on the scans.
+    Subscriptions m_read;
+    int m_timeOuts = 0;
+    ViewPtr<ConfirmPopUp> m_retryPopUp;
+    Subscription m_popUpAnswer;
+};

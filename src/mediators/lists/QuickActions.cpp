@@ -1,0 +1,73 @@
+#include "mediators/lists/QuickActions.h"
+
+#include "core/DateTimeManager.h"
+#include "framework/Context.h"
+#include "mediators/record/BusyIndicator.h"
+#include "models/AttendanceModel.h"
+#include "models/TeacherModel.h"
+#include "models/vo/Centre.h"
+#include "views/screens/MainScreen.h"
+
+QuickActions::QuickActions(Context &context, EventDispatcher &bus, MainScreen &host, BusyIndicator &busy,
+                           std::function<void()> onSaved)
+    : m_host(host), m_attendance(context.get<AttendanceModel>()), m_teachers(context.get<TeacherModel>()), m_busy(busy),
+      m_onSaved(std::move(onSaved)), m_save(context, host.scanGate()), m_selfie(bus, host, m_attendance)
+{}
+
+void QuickActions::checkOut(const AttendancePtr &row)
+{
+    const AttendancePtr draft = begin(row);
+    draft->mode = AttendanceModeType::GONE_HOME;
+    if (!takesSelfie()) {
+        save(draft);
+        return;
+    }
+    m_selfie.ask(draft, [this, draft](const QString &photo) {
+        draft->goneHomeWithImage = photo;
+        save(draft);
+    });
+}
+
+void QuickActions::recordCleanCheck(const AttendancePtr &row)
+{
+    const AttendancePtr draft = begin(row);
+    draft->visualCheck = true;
+    save(draft);
+}
+
+void QuickActions::stop()
+{
+    m_selfie.cancel();
+    m_save.dropAnswer();
+}
+
+// The draft names its person from the start, since a scan may change the selection while the photo is taken.
+AttendancePtr QuickActions::begin(const AttendancePtr &row)
+{
+    m_selfie.cancel();
+    m_attendance.previousMode = row->mode;
+    m_attendance.selectedAttendance = row;
+    m_busy.show();
+    return row->makeDraft();
+}
+
+bool QuickActions::takesSelfie() const
+{
+    const CentrePtr &centre = m_teachers.teacher->centre;
+    return centre && centre->isEnableWefieInAttendance;
+}
+
+void QuickActions::save(const AttendancePtr &draft)
+{
+    m_save.start(draft, [this](bool isSaved) {
+        m_busy.remove();
+        if (!isSaved) {
+            m_host.alertMsg("Update Error", AlertOptions::error());
+            return;
+        }
+        // The recent list then comes from the store, which knows more than the server now.
+        m_attendance.currentTimeStamp = DateTimeManager::getCurrentTime();
+        m_attendance.scrollToChild = true;
+        m_onSaved();
+    });
+}
