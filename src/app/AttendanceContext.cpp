@@ -15,6 +15,7 @@
 #include "controllers/SaveLogItems.h"
 #include "controllers/SendFace.h"
 #include "controllers/TempDeleteLog.h"
+#include "mediators/ChildSummaryScreenMediator.h"
 #include "mediators/ChildrenListsScreenMediator.h"
 #include "mediators/LevelClassScreenMediator.h"
 #include "mediators/LoadingScreenMediator.h"
@@ -28,6 +29,7 @@
 #include "models/LoginModel.h"
 #include "models/TeacherModel.h"
 #include "views/MainApp.h"
+#include "views/screens/ChildSummaryScreen.h"
 #include "views/screens/ChildrenListsScreen.h"
 #include "views/screens/LevelClassScreen.h"
 #include "views/screens/LoadingScreen.h"
@@ -75,6 +77,7 @@ void AttendanceContext::mapMediators()
     mapMediator<MainApp, MainAppMediator>();
     mapMediator<LoadingScreen, LoadingScreenMediator>();
     mapMediator<LoginScreen, LoginScreenMediator>();
+    mapMediator<ChildSummaryScreen, ChildSummaryScreenMediator>();
     mapMediator<MainScreen, MainScreenMediator>();
 
     mapMediator<VisualCheckScreen, VisualCheckScreenMediator>();

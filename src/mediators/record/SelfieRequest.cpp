@@ -13,9 +13,11 @@ SelfieRequest::SelfieRequest(EventDispatcher &bus, MainScreen &host, AttendanceM
 
 void SelfieRequest::ask(const AttendancePtr &draft, Taken taken)
 {
+    // Asking again for the same departure must not spoil a photo that is already on its way.
+    if (!isAwaitedBy(draft))
+        m_cameraOpening = m_host.once(AppEvent::SHOW_WEFIE_CAMERA, [] {});
     m_draft = draft;
     m_taken = std::move(taken);
-    m_cameraOpening = m_host.once(AppEvent::SHOW_WEFIE_CAMERA, [] {});
     m_host.setWefieCamera();
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "mediators/record/BusyIndicator.h"
+#include "models/Person.h"
+
+class AttendanceModel;
+
+/// Deletes a log from the store, and from the server when that holds it too.
+class LogDeletion
+{
+public:
+    /// The log has left the store and the busy indicator still shows. `failure` says why the server kept it.
+    using Done = std::function<void(Person person, const Text &failure)>;
+
+    LogDeletion(EventDispatcher &bus, MainScreen &host, AttendanceModel &model, BusyIndicator &busy)
+        : m_bus(bus), m_host(host), m_model(model), m_busy(busy)
+    {}
+
+    void start(const AttendanceLogPtr &log, const Done &done);
+    void cancel();
+
+private:
+    void deleteFromStore(const AttendanceLogPtr &log, const Done &done);
+    void deleteFromServer(const AttendanceLogPtr &log, const Done &done);
+    void markAsChanged(Person person);
+
+    EventDispatcher &m_bus;
+    MainScreen &m_host;
+    AttendanceModel &m_model;
+    BusyIndicator &m_busy;
+    Subscription m_reachability;
+    Subscription m_gateHold;
+    Subscription m_answer;
+};

@@ -1,0 +1,46 @@
+import QtQuick
+import Sorvell
+
+Rectangle {
+    id: root
+
+    required property StatusButton view
+
+    objectName: "status_" + view.statusType
+    width: Math.min(1.15 * height, 0.25 * Theme.width)
+    height: parent.height
+    visible: view.offered
+    radius: Theme.radius
+    color: view.highlighted ? Theme.mist : Theme.card
+    border.color: view.highlighted ? "#8ECFC9" : Theme.line
+    border.width: view.highlighted ? 3 * Theme.hairline : Theme.hairline
+
+    SheetImage {
+        id: icon
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 0.08 * root.height
+        width: 0.6 * root.height
+        height: width
+        name: root.view.symbol
+        opacity: root.view.highlighted ? 1 : 0.55
+    }
+
+    AppText {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: icon.bottom
+        width: 0.9 * root.width
+        height: 0.28 * root.height
+        key: root.view.labelKey
+        bold: true
+        size: 0.16 * root.height
+        color: root.view.highlighted ? Theme.ink : Theme.muted
+        fits: true
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    TapArea {
+        radius: root.radius
+        onClicked: root.view.tap()
+    }
+}
