@@ -143,6 +143,11 @@ void ChildSummaryScreen::startIdleTimer()
 
 void ChildSummaryScreen::onIdle()
 {
+    // Touches on the camera screen never reach the record that waits for its photo.
+    if (parentView().isWefiePromptShown() || parentView().photoCapture().isUnderWay()) {
+        startIdleTimer();
+        return;
+    }
     dropDraft();
     parentView().switchScreen(Screens::LEVEL_CLASS_SCREEN);
 }
