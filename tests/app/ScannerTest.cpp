@@ -1,0 +1,321 @@
+#include "core/ImageCodec.h"
+#include "core/MyConstants.h"
+#include "events/LogoutEvent.h"
+#include "platform/camera/FaceDetector.h"
+#include "platform/camera/PictureCameras.h"
+#include "support/CameraScenes.h"
+#include "support/app/AppTest.h"
+#include "views/screens/MainScreen.h"
+#include "views/screens/main/scanner/CaptureSize.h"
+
+#include <QPainter>
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr auto FACE_SEARCH = "searchfacebase64";
+
+QImage stacked(const QImage &upper, const QImage &lower)
+{
+    QImage scene(std::max(upper.width(), lower.width()), upper.height() + lower.height(), QImage::Format_RGB32);
+    scene.fill(Qt::white);
+    QPainter painter(&scene);
+    painter.drawImage(0, 0, upper);
+    painter.drawImage(0, upper.height(), lower);
+    return scene;
+}
+
+} // namespace
+
+class CameraScanner : public AppTest
+{
+protected:
+    MainScreen &mainScreen() { return *qobject_cast<MainScreen *>(screen()); }
+    bool isOpen() { return isShown("scannerOverlay"); }
+
+    void storeSetting(const QString &member, const QString &value)
+    {
+        KeyValueStore(device.folders.storage).setValue(MyConstants::SCANNER_STATE_SO, member, value);
+    }
+
+    void openScanner()
+    {
+        startLoggedIn();
+        m_scanListener = mainScreen().on(AttendanceEvent::GET_STUDENT_CLASSES, [this](const AttendanceEvent &scan) {
+            scans.append(scan.username.value_or(QString("id %1").arg(scan.childId)));
+        });
+        tap("btnCamera");
+    }
+
+    void holdUp(const QImage &scene)
+    {
+        camera.holdUp(scene);
+        settle();
+    }
+
+    /// What the --camera option does.
+    void usePictureSource()
+    {
+        device.realCameras = std::make_shared<PictureCameras>(device.dataDir.filePath("scene.png"), device.clock);
+    }
+
+    void putInPictureSource(const QImage &scene) { scene.save(device.dataDir.filePath("scene.png")); }
+
+    void expectRecordOf(const QString &name)
+    {
+        EXPECT_EQ(mainScreen().selectedState(), MainScreen::CHILD_SUMMARY);
+        EXPECT_THAT(textsIn(), Contains(name));
+        EXPECT_FALSE(isOpen());
+    }
+
+    FakeCameras &camera = *device.cameras;
+    QStringList scans;
+
+private:
+    Subscription m_scanListener;
+};
+
+TEST(ScannedCode, IsAChildIdOnlyWhenSixCharactersReadAsANumber)
+{
+    const std::pair<QString, std::optional<int>> codes[] = {
+        {"012345", 12345}, {"1e+003", 1000}, {"0x00FF", 255}, {" 12.9 ", 12},
+        {"12345", {}},     {"1234567", {}},  {"AB1234", {}},  {"      ", {}},
+    };
+    for (const auto &[code, childId] : codes)
+        EXPECT_EQ(childIdOfCode(code), childId) << code.toStdString();
+}
+
+TEST(ScannerCapture, IsLargerOnlyOnABigIOSScreen)
+{
+    const DeviceInfo ios{.system = OperatingSystem::IOS, .screenDpi = 326};
+    EXPECT_EQ(scannerCaptureSize(ios, {1536, 2048}), QSize(550, 450));
+    EXPECT_EQ(scannerCaptureSize(ios, {1080, 1920}), QSize(350, 270));
+    EXPECT_EQ(scannerCaptureSize({.screenDpi = 326}, {1536, 2048}), QSize(350, 270));
+    EXPECT_EQ(scannerCaptureSize({.system = OperatingSystem::IOS, .isDebugger = true}, {1536, 2048}), QSize(275, 225));
+}
+
+TEST_F(CameraScanner, QrCodeAndBarcodeInThePictureSourceOpenTheRightChildsRecord)
+{
+    usePictureSource();
+    putInPictureSource(qrCode("100001"));
+    openScanner();
+    advance(100ms);
+    expectRecordOf("Amelia Tan");
+
+    putInPictureSource(barcode("ethan.lim"));
+    tap("btnCamera");
+    advance(100ms);
+    expectRecordOf("Ethan Lim");
+    EXPECT_THAT(device.sound->played, ElementsAre("beep", "beep"));
+}
+
+TEST_F(CameraScanner, FaceInThePictureSourceLeadsToARecordAndAGreeting)
+{
+    storeSetting("state", "face");
+    storeSetting("type", "front");
+    server.setFaceCandidate(100004, 95);
+    usePictureSource();
+    putInPictureSource(portrait());
+    openScanner();
+    advance(500ms);
+
+    expectRecordOf("Arjun Nair");
+    EXPECT_THAT(device.sound->played, ElementsAre("GoodMorning"));
+    const QList<ServerRequest> searches = server.requests(FACE_SEARCH);
+    ASSERT_EQ(searches.size(), 1);
+    EXPECT_THAT(searches.first().fields.values(), Contains("SUNNY01"));
+    const QImage sent = ImageCodec::fromBase64(searches.first().fields["pic"]);
+    EXPECT_EQ(sent.size(), QSize(67, 87));
+    EXPECT_EQ(FaceDetector(30).detect(sent).size(), 1) << "the face is not upright";
+}
+
+TEST_F(CameraScanner, UnknownCodeIsHandedOnOnceUntilTheScannerIsArmedAgain)
+{
+    openScanner();
+    holdUp(qrCode("999999"));
+    screenshot("scanner-code");
+    advance(1900ms);
+    EXPECT_THAT(scans, ElementsAre("id 999999"));
+
+    holdUp(stacked(qrCode("ab"), barcode("cd")));
+    advance(500ms);
+    EXPECT_THAT(scans, ElementsAre("id 999999", testing::AnyOf("abcd", "cdab")));
+    EXPECT_TRUE(isOpen());
+}
+
+TEST_F(CameraScanner, FaceModeSendsOneSearchAtATimeAndReadsNoCodes)
+{
+    openScanner();
+    tap("btnScanMode");
+    EXPECT_EQ(platform().store.value(MyConstants::SCANNER_STATE_SO, "state"), "face");
+    EXPECT_EQ(textOf("scannerInstruction"), AppConfig::uiMsg("Label188"));
+    EXPECT_THAT(symbolsIn("btnCamera"), ElementsAre("scanfaceselected"));
+
+    holdUp(qrCode("100001"));
+    EXPECT_THAT(scans, IsEmpty());
+    EXPECT_THAT(server.requests(FACE_SEARCH), IsEmpty());
+
+    server.setFaceCandidate(100001, 50);
+    server.failAlways(CentreServer::Fault::Stall, FACE_SEARCH);
+    holdUp(portrait());
+    screenshot("scanner-face");
+    advance(2s);
+    EXPECT_EQ(server.requests(FACE_SEARCH).size(), 1);
+    server.releaseStalled();
+    advance(2s);
+    EXPECT_EQ(server.requests(FACE_SEARCH).size(), 2);
+
+    tap("btnScanMode");
+    EXPECT_EQ(platform().store.value(MyConstants::SCANNER_STATE_SO, "state"), "qrcode");
+    holdUp(qrCode("nobody"));
+    EXPECT_THAT(scans, ElementsAre("nobody"));
+}
+
+TEST_F(CameraScanner, EveryWayOfClosingLetsGoOfTheCamera)
+{
+    const std::function<void()> waysToClose[] = {
+        [&] { tap("btnCamera"); },
+        [&] { pressBack(); },
+        [&] { mainScreen().removeScanner(); },
+        [&] {
+            tap("scannerPreview");
+            advance(5s);
+            EXPECT_TRUE(isOpen());
+            tap("scannerPreview");
+        },
+    };
+    openScanner();
+    for (const auto &close : waysToClose) {
+        EXPECT_TRUE(camera.isInUse());
+        close();
+        holdUp(qrCode("100001"));
+        EXPECT_FALSE(isOpen());
+        EXPECT_FALSE(camera.isInUse());
+        EXPECT_THAT(symbolsIn("btnCamera"), ElementsAre("camerascan"));
+        camera.takeAway();
+        tap("btnCamera");
+    }
+    EXPECT_THAT(scans, IsEmpty());
+}
+
+TEST_F(CameraScanner, CameraRestsWhileTheAppIsInTheBackground)
+{
+    openScanner();
+    platform().lifecycle.setActive(false);
+    holdUp(qrCode("nobody"));
+    EXPECT_FALSE(camera.isInUse());
+
+    platform().lifecycle.setActive(true);
+    settle();
+    EXPECT_THAT(scans, ElementsAre("nobody"));
+}
+
+TEST_F(CameraScanner, RefusedOrMissingCameraIsSilentAndALaterOpeningStartsAfresh)
+{
+    device.permissions->missing = {Permission::Camera};
+    device.permissions->isRefusing = true;
+    openScanner();
+    EXPECT_FALSE(isOpen());
+    device.permissions->isRefusing = false;
+
+    for (bool *obstacle : {&camera.isRefusing, &camera.isAbsent}) {
+        *obstacle = true;
+        tap("btnCamera");
+        EXPECT_TRUE(isOpen());
+        EXPECT_FALSE(isShown("scannerPreview"));
+        tap("btnCamera");
+        *obstacle = false;
+    }
+
+    tap("btnCamera");
+    EXPECT_TRUE(isShown("scannerPreview"));
+    camera.unplug();
+    settle();
+    EXPECT_FALSE(isShown("scannerPreview"));
+    EXPECT_FALSE(camera.isInUse());
+    EXPECT_THAT(device.sound->played, IsEmpty());
+}
+
+TEST_F(CameraScanner, AnotherCameraTakesEffectAtTheNextOpening)
+{
+    openScanner();
+    EXPECT_EQ(camera.lastMode.index, CameraMode::BACK);
+    tap("btnCamera");
+
+    mainScreen().setScannerSettings({.cameraType = "front"});
+    tap("btnCamera");
+    EXPECT_EQ(camera.lastMode.index, CameraMode::FRONT);
+}
+
+TEST_F(CameraScanner, ThirtyTwoBitX86ShowsThePreviewButReadsNothing)
+{
+    device.info.cpuArchitecture = "x86";
+    openScanner();
+    holdUp(qrCode("100001"));
+
+    EXPECT_TRUE(isShown("scannerPreview"));
+    EXPECT_THAT(scans, IsEmpty());
+}
+
+TEST_F(CameraScanner, OpenScannerSuspendsTheTorch)
+{
+    startLoggedIn();
+    tap("btnTorch");
+    EXPECT_TRUE(device.torch->isLit);
+    EXPECT_THAT(symbolsIn("btnTorch"), ElementsAre("torchconnected"));
+
+    tap("btnCamera");
+    tap("btnTorch");
+    EXPECT_FALSE(device.torch->isLit);
+    EXPECT_THAT(symbolsIn("btnTorch"), ElementsAre("torch"));
+
+    tap("btnCamera");
+    EXPECT_TRUE(device.torch->isLit);
+    tap("btnTorch");
+    EXPECT_FALSE(device.torch->isLit);
+}
+
+TEST_F(CameraScanner, LogoutPutsTheTorchOut)
+{
+    startLoggedIn();
+    tap("btnTorch");
+    mainScreen().dispatch(LogoutEvent::LOGOUT);
+    settle();
+
+    EXPECT_FALSE(device.torch->isLit);
+}
+
+TEST_F(CameraScanner, FooterButtonsWaitWhileADepartureIsEntered)
+{
+    startLoggedIn();
+    mainScreen().currentStatusGoneHome = true;
+    tap("btnTorch");
+    tap("btnCamera");
+
+    EXPECT_FALSE(device.torch->isLit);
+    EXPECT_FALSE(isOpen());
+}
+
+TEST_F(CameraScanner, IOSShowsItsNoticeOnceBeforeTheScannerThatOpensByItself)
+{
+    device.info.system = OperatingSystem::IOS;
+    storeSetting("window", "show");
+    startLoggedIn();
+    screenshot("scanner-ios-notice");
+    EXPECT_THAT(textsIn("messageBox"), Contains(AppConfig::sysMsg("Text109")));
+    EXPECT_FALSE(camera.isInUse());
+
+    tap("messageBoxOk");
+    screenshot("scanner-ios");
+    EXPECT_TRUE(camera.isInUse());
+    EXPECT_FALSE(isEnabled("btnTorch"));
+
+    mainScreen().removeScanner();
+    mainScreen().tapLogo();
+    settle();
+    EXPECT_FALSE(isShown("messageBox"));
+    EXPECT_TRUE(camera.isInUse());
+}
