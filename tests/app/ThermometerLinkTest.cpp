@@ -1,8 +1,6 @@
 #include "core/MyConstants.h"
-#include "events/AppEvent.h"
-#include "events/LogoutEvent.h"
 #include "support/app/AppTest.h"
-#include "views/UiView.h"
+#include "views/screens/MainScreen.h"
 
 using State = BluetoothCentral::State;
 using testing::ElementsAre;
@@ -41,11 +39,33 @@ protected:
         settle();
     }
 
-    /// Raises on the main screen what a button of the user menu would.
-    void chooseFromMenu(const Event &event)
+    void chooseFromMenu(const QString &entry)
     {
-        screen()->dispatch(event);
+        tap("headerTeacher");
+        tap(entry);
+    }
+
+    /// Scans a child at the door, takes the temperature, and gives what the server has once the tablet was left alone.
+    QStringList logsOfAnArrivalWith(const FakeThermometer &thermometer)
+    {
+        KeyValueStore(device.folders.storage).setValue(MyConstants::SCANNER_STATE_SO, "isVisualCheck", "no");
+        startConnectedTo(thermometer);
+        static_cast<MainScreen *>(screen())->processScannedId(100001);
         settle();
+
+        radio.notify(thermometer.notification(36.9).chopped(2));
+        radio.notify(thermometer.notification(36.9).repeated(9));
+        advance(5s);
+        EXPECT_THAT(device.sound->played, ElementsAre("beep", "TakeAgain", "TakeAgain"));
+        EXPECT_TRUE(isShown("recordScreen"));
+
+        radio.measure(36.6);
+        advance(1min);
+        EXPECT_TRUE(isShown("levelClassScreen"));
+        QStringList logs;
+        for (const StoredLog &log : server.logs())
+            logs << QString("%1 %2 %3").arg(log.childId).arg(log.action, log.value);
+        return logs;
     }
 
     QString alert() { return textOf("alertBar"); }
@@ -61,6 +81,16 @@ protected:
 };
 
 } // namespace
+
+TEST_F(ThermometerLinkTest, ABlueReadingCompletesAnArrivalAndAGarbledOneDoesNot)
+{
+    EXPECT_THAT(logsOfAnArrivalWith(blue), ElementsAre("100001 mode 1", "100001 tempcheck 36.6"));
+}
+
+TEST_F(ThermometerLinkTest, APinkReadingCompletesAnArrivalAndAGarbledOneDoesNot)
+{
+    EXPECT_THAT(logsOfAnArrivalWith(pink), ElementsAre("100001 mode 1", "100001 tempcheck 36.6"));
+}
 
 TEST_F(ThermometerLinkTest, KeepsLookingUntilTheThermometerIsSwitchedOn)
 {
@@ -198,11 +228,11 @@ TEST_F(ThermometerLinkTest, OnIOSOnePromptWaitsForTheForegroundAndComesAgainWhil
 TEST_F(ThermometerLinkTest, TheMessageOnShowFollowsTheLanguage)
 {
     startConnectedTo(blue);
-    chooseFromMenu(AppEvent(AppEvent::CHANGE_LANGUAGE, AppConfig::CHINESE_LANGUAGE));
+    chooseFromMenu("menuLanguage");
     EXPECT_EQ(alert(), about("Text101", "蓝色温度计"));
 
     advance(3s);
-    chooseFromMenu(AppEvent(AppEvent::CHANGE_LANGUAGE, AppConfig::ENGLISH_LANGUAGE));
+    chooseFromMenu("menuLanguage");
     EXPECT_EQ(alert(), "");
 }
 
@@ -210,7 +240,7 @@ TEST_F(ThermometerLinkTest, LogoutFreesTheThermometerAndDropsAPendingRetry)
 {
     startConnectedTo(blue);
     radio.updateFailed(1, "Lost");
-    chooseFromMenu(LogoutEvent(LogoutEvent::LOGOUT));
+    chooseFromMenu("menuLogout");
     EXPECT_EQ(radio.linkedId(), "");
     advance(1min);
     EXPECT_FALSE(radio.isOpen());
