@@ -1,0 +1,116 @@
+#include "main/MainScreenTest.h"
+#include "models/ClassModel.h"
+
+using testing::ElementsAre;
+using Scan = MainScreenTest;
+
+TEST_F(Scan, CardOpensItsChildByIdOrElseByUserNameInTheChildsFirstClass)
+{
+    startLoggedIn();
+
+    type("100049");
+    EXPECT_EQ(shownChild(), 100049);
+    EXPECT_EQ(model<ClassModel>().selectedClass->id, 15);
+
+    type("778899");
+    EXPECT_EQ(shownChild(), 100040);
+    EXPECT_FALSE(isShown("spinner"));
+}
+
+TEST_F(Scan, UnknownCardOrMisplacedTemperatureIsRefusedAloud)
+{
+    startLoggedIn();
+    tap("class0");
+    tap("headerLogo");
+
+    for (const auto &[keys, message] :
+         {std::pair{"999999", "Text79"}, {"000000", "Text79"}, {"000501", "Text79"}, {"36.5", "Text92"}}) {
+        type(keys);
+        EXPECT_EQ(textOf("alertBar"), AppConfig::sysMsg(message)) << keys;
+        EXPECT_EQ(device.sound->played.last(), "error");
+        EXPECT_EQ(shownChild(), 0);
+        EXPECT_FALSE(isShown("spinner"));
+    }
+}
+
+TEST_F(Scan, ChildOfAHiddenClassLeavesTheOpenRecordSelected)
+{
+    startLoggedIn();
+    chooseFromMenu("menuSettings");
+    tap("settingClassType2");
+    tap("settingsOk");
+    type("100035");
+
+    type("100060");
+
+    EXPECT_EQ(textOf("alertBar"), AppConfig::sysMsg("Text84"));
+    EXPECT_EQ(shownChild(), 100035);
+    EXPECT_EQ(attendance().selectedAttendance->childId, 100035);
+}
+
+TEST_F(Scan, TemperatureTypedDuringALookUpGoesToTheScannedChildOrToNobody)
+{
+    startLoggedIn();
+    QStringList delivered;
+    const Subscription watch = bus().on(AttendanceEvent::UPDATE_TEMPERATURE_VALUE, [&](const AttendanceEvent &reading) {
+        delivered.append(QString("%1 %2").arg(shownChild()).arg(*reading.searchVars.temp));
+    });
+
+    type("10003537.810000137.999999938.0");
+
+    EXPECT_THAT(delivered, ElementsAre("100035 37.8", "100001 37.9"));
+}
+
+TEST_F(Scan, OnlyTemperaturesFrom34To41ReachTheRecord)
+{
+    startLoggedIn();
+    type("100035");
+    QStringList delivered;
+    const Subscription watch = bus().on(AttendanceEvent::UPDATE_TEMPERATURE_VALUE, [&](const AttendanceEvent &reading) {
+        delivered.append(*reading.searchVars.temp);
+    });
+
+    type("33.934.041.041.13..5");
+
+    EXPECT_THAT(delivered, ElementsAre("34.0", "41.0"));
+    EXPECT_EQ(device.sound->played.last(), "TakeAgain");
+}
+
+TEST_F(Scan, PhoneNumberInARemarkIsTextButACardIsStillAScan)
+{
+    server.addLog({.childId = 100035, .action = "mode", .value = "1"});
+    startLoggedIn();
+    type("100035");
+    mainScreen().setSelectedState(MainScreen::REMARKS_PAGE);
+
+    typeByHand("Call 91234567.");
+    EXPECT_EQ(textOf("txtRemark"), "Call 91234567.");
+
+    type("100036\r");
+    EXPECT_EQ(shownChild(), 100036);
+    attendance().getPendingLogItems();
+    settle();
+    EXPECT_EQ(attendance().processes.value().at(0)->remark, "Call 91234567.");
+}
+
+TEST_F(Scan, WedgeFieldOnIOSTakesCardsAndTemperaturesWithOrWithoutTheirPoint)
+{
+    device.info.system = OperatingSystem::IOS;
+    startLoggedIn();
+    screenshot("wedge-field");
+    int scans = 0;
+    QStringList delivered;
+    const Subscription count = mainScreen().on(AttendanceEvent::GET_STUDENT_CLASSES, [&] { ++scans; });
+    const Subscription watch = bus().on(AttendanceEvent::UPDATE_TEMPERATURE_VALUE, [&](const AttendanceEvent &reading) {
+        delivered.append(*reading.searchVars.temp);
+    });
+
+    type("000000100035");
+    EXPECT_EQ(shownChild(), 100035);
+    EXPECT_EQ(scans, 1);
+
+    type("37.8379");
+    advance(500ms);
+    EXPECT_THAT(delivered, ElementsAre("37.8", "37.9"));
+    EXPECT_EQ(textOf("wedgeField"), AppConfig::uiMsg("Label170"));
+}

@@ -1,0 +1,130 @@
+#include "main/MainScreenTest.h"
+#include "models/TeacherModel.h"
+#include "platform/Platform.h"
+
+using Fault = CentreServer::Fault;
+
+class Upload : public MainScreenTest
+{
+protected:
+    void SetUp() override { startLoggedIn(); }
+
+    void recordArrivals(int count, int firstChild = 100001)
+    {
+        for (int childId = firstChild; childId < firstChild + count; ++childId) {
+            auto draft = std::make_shared<Attendance>();
+            draft->childId = childId;
+            draft->mode = AttendanceModeType::PRESENT;
+            attendance().saveAttendanceLocalData(draft, model<TeacherModel>().teacher);
+            settle();
+        }
+        server.clearRequests();
+    }
+
+    qsizetype count(const QString &action) { return server.requests(action).size(); }
+};
+
+TEST_F(Upload, BeginsAfter25SecondsWithoutATouchInTheForeground)
+{
+    recordArrivals(2);
+    advance(20s);
+    tapAt({5, 5});
+    advance(20s);
+    platform().lifecycle.setActive(false);
+    advance(1h);
+    platform().lifecycle.setActive(true);
+    advance(4999ms);
+    EXPECT_TRUE(server.logs().isEmpty());
+
+    advance(1ms);
+
+    EXPECT_EQ(server.logs().size(), 2);
+    EXPECT_EQ(count("getAttendances"), 1);
+    EXPECT_FALSE(attendance().hasBgProcess);
+    EXPECT_FALSE(isShown("spinner"));
+}
+
+TEST_F(Upload, IdleWithNothingPendingReloadsOnlyWhenTheServerHasNewerData)
+{
+    server.clearRequests();
+    advance(25s);
+    EXPECT_EQ(count("checkIfServerHasLatestData"), 1);
+    EXPECT_EQ(count("getAttendances"), 0);
+
+    server.addLog({.childId = 100001, .action = "mode", .value = "1"});
+    advance(25s);
+    EXPECT_EQ(count("getAttendances"), 1);
+}
+
+TEST_F(Upload, FailedPageKeepsTheRestPendingAndTheSyncIconOn)
+{
+    recordArrivals(12);
+    server.failNext(Fault::None, 1, "saveLogItems");
+    server.failNext(Fault::Refuse, 1, "saveLogItems");
+
+    advance(25s);
+    EXPECT_EQ(server.logs().size(), 5);
+    EXPECT_EQ(textOf("alertBar"), CentreServer::refusalReason);
+    EXPECT_TRUE(isShown("headerSyncIcon"));
+    EXPECT_FALSE(isShown("spinner"));
+
+    advance(25s);
+    EXPECT_EQ(server.logs().size(), 12);
+    EXPECT_FALSE(isShown("headerSyncIcon"));
+}
+
+TEST_F(Upload, LogRecordedDuringAPassIsStillMarkedAsUnsent)
+{
+    recordArrivals(1);
+    server.failNext(Fault::Stall, 1, "saveLogItems");
+    advance(25s);
+    recordArrivals(1, 100002);
+
+    server.releaseStalled();
+    settle();
+
+    EXPECT_EQ(server.logs().size(), 1);
+    EXPECT_TRUE(isShown("headerSyncIcon"));
+}
+
+TEST_F(Upload, TriggerDuringAPassSendsNothingTwice)
+{
+    recordArrivals(3);
+    server.failNext(Fault::Stall, 1, "saveLogItems");
+    advance(25s);
+
+    bus().dispatch(AttendanceEvent::PROCESS_PENDING_LOG_ITEMS_MANUALLY);
+    settle();
+    server.releaseStalled();
+    settle();
+
+    EXPECT_EQ(count("saveLogItems"), 1);
+    EXPECT_FALSE(isShown("spinner"));
+}
+
+TEST_F(Upload, LogsPendingAtLogoutGoUpAfterTheNextLogin)
+{
+    recordArrivals(2);
+    chooseFromMenu("menuLogout");
+
+    logIn();
+
+    EXPECT_EQ(server.logs().size(), 2);
+}
+
+TEST_F(Upload, OfflineStartOnANewDayMakesTodaysRowsAlsoWithLogsWaiting)
+{
+    for (const int pending : {0, 1}) {
+        recordArrivals(pending);
+        stop();
+        server.setOnline(false);
+        device.clock->setNow(device.clock->now().addDays(1));
+
+        start();
+        type("100035");
+
+        EXPECT_EQ(shownChild(), 100035) << pending;
+        EXPECT_EQ(attendance().hasBgProcess, pending > 0);
+        EXPECT_FALSE(isShown("spinner"));
+    }
+}
