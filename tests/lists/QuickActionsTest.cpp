@@ -1,0 +1,113 @@
+#include "lists/ListsTest.h"
+#include "views/screens/MainScreen.h"
+
+namespace {
+
+class QuickAction : public ListsTest
+{
+public:
+    QuickAction()
+    {
+        server.setWefieEnabled(false);
+        arrive(100035);
+        arrive(100036);
+    }
+
+    /// Sends what waits, and gives the logs that this added on the server.
+    QList<StoredLog> upload()
+    {
+        const qsizetype known = server.logs().size();
+        bus().dispatch(AttendanceEvent::PROCESS_PENDING_LOG_ITEMS_MANUALLY);
+        settle();
+        return server.logs().mid(known);
+    }
+
+    void openCameraFor(int childId)
+    {
+        hold(tile(childId) + "/modeIcon", 500ms);
+        advance(1s);
+    }
+};
+
+TEST_F(QuickAction, ALongPressOnTheSmileyRecordsTheDeparture)
+{
+    startAtClass(14);
+    hold("tile100035/modeIcon");
+    EXPECT_EQ(iconsOf(100035), "Smiley_Home_up Exclamation");
+    EXPECT_EQ(symbolsIn("syncIcon"), QStringList("btnRefresh_Alert_up"));
+    EXPECT_FALSE(isShown("spinner"));
+
+    const QList<StoredLog> logs = upload();
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(logs[0].childId, 100035);
+    EXPECT_EQ(logs[0].value, "2");
+    EXPECT_EQ(iconsOf(100035), "Smiley_Home_up");
+    EXPECT_EQ(symbolsIn("syncIcon"), QStringList("btnRefresh_up"));
+}
+
+TEST_F(QuickAction, ACleanCheckReplacesFindingsAndMovesTheChildUpTheRecentList)
+{
+    addLog(100035, "visualcheck", R"([{"VC2":"Cough"}])");
+    arrive(100037);
+    startAtClass(-1);
+    device.clock->setNow(device.clock->now().addSecs(60));
+    hold("tile100035/visualCheckIcon");
+    EXPECT_EQ(iconsOf(100035), "Smiley_Present_up Visual_CheckDone_up");
+    EXPECT_EQ(idsOf("tile").first(), 100035);
+    EXPECT_TRUE(listRequests().isEmpty());
+}
+
+TEST_F(QuickAction, AStaffTileRecordsForTheStaffMember)
+{
+    server.addLog({.staffId = 502, .action = "mode", .value = "1"});
+    startAtClass(0);
+    hold("tile502/visualCheckIcon");
+    advance(2s);
+    hold("tile502/modeIcon");
+    EXPECT_EQ(iconsOf(502), "Smiley_Home_up Exclamation Visual_CheckDone_up");
+
+    const QList<StoredLog> logs = upload();
+    ASSERT_EQ(logs.size(), 2);
+    for (const StoredLog &log : logs)
+        EXPECT_EQ(log.person(), -502);
+}
+
+TEST_F(QuickAction, ThePhotoGoesOnlyWithTheDepartureItWasTakenFor)
+{
+    server.setWefieEnabled(true);
+    startAtClass(14);
+    openCameraFor(100035);
+    tap("cameraCancel");
+    EXPECT_FALSE(isShown("spinner"));
+
+    openCameraFor(100036);
+    tap("shutter");
+    advance(3s);
+    EXPECT_FALSE(isShown("spinner"));
+
+    const QList<StoredLog> logs = upload();
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(logs[0].childId, 100036);
+    EXPECT_FALSE(logs[0].authWithImage.isEmpty());
+}
+
+TEST_F(QuickAction, AFailedSaveSaysSoAndLeavesTheTile)
+{
+    startAtClass(14);
+    execute("CREATE TRIGGER full BEFORE INSERT ON attendance_log BEGIN SELECT RAISE(ABORT, 'full'); END");
+    hold("tile100035/modeIcon");
+    EXPECT_EQ(textOf("alertBar"), "Update Error");
+    EXPECT_EQ(iconsOf(100035), "Smiley_Present_up Visual_Check_up");
+    EXPECT_FALSE(isShown("spinner"));
+}
+
+TEST_F(QuickAction, AListLeftOpenPastMidnightRecordsNothingForTheNewDay)
+{
+    startAtClass(14);
+    device.clock->setNow(device.clock->now().addDays(1));
+    hold("tile100035/modeIcon");
+    EXPECT_EQ(mainScreen().selectedState(), MainScreen::CHILD_SUMMARY);
+    EXPECT_TRUE(upload().isEmpty());
+}
+
+} // namespace
