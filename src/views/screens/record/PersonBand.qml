@@ -31,14 +31,14 @@ Rectangle {
             anchors.left: face.right
             anchors.right: parent.right
             anchors.leftMargin: 16 * Theme.unit
-            height: parent.height
+            anchors.verticalCenter: parent.verticalCenter
+            height: 0.86 * parent.height
             text: root.page.personName
             bold: true
             size: Theme.titleText
             color: Theme.light
             fits: true
             wrapMode: Text.Wrap
-            maximumLineCount: 2
         }
 
         TapArea {
