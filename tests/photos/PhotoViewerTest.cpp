@@ -4,6 +4,8 @@
 #include "photos/PhotosTest.h"
 #include "support/CameraScenes.h"
 
+#include <QQuickItem>
+
 using namespace testing;
 
 namespace {
@@ -18,7 +20,7 @@ TEST_F(PhotoViewerTest, ShowsTheTappedPhotoWithoutAlertsUntilItIsClosed)
         {.childId = CHILD, .action = "visualcheck", .value = R"([{"VC5":"Rash"}])", .visualCheckImages = photos});
     startLoggedIn();
     scan(CHILD);
-    tap("thumbnail0");
+    tap("thumbnail");
     EXPECT_EQ(describe(pictureIn("viewerPhoto")), "40x30 upright");
     scan(999999);
     pressBack();
@@ -26,7 +28,8 @@ TEST_F(PhotoViewerTest, ShowsTheTappedPhotoWithoutAlertsUntilItIsClosed)
     EXPECT_THAT(textsIn(), Not(Contains(AppConfig::sysMsg("Text79"))));
     EXPECT_EQ(page(), "childSummary 100035");
 
-    tap("thumbnail1");
+    const QQuickItem *second = findAll("thumbnail").at(1);
+    tapAt(second->mapToScene(second->boundingRect().center()).toPoint());
     EXPECT_EQ(pictureIn("viewerPhoto").size(), portrait().size());
     screenshot("viewer");
     tap("viewerClose");

@@ -87,7 +87,7 @@ void PhotosTest::setStoreFull(bool isFull)
 {
     {
         QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "saboteur");
-        store.setDatabaseName(device.folders.storage + '/' + DBConnection::DB_NAME);
+        store.setDatabaseName(device.folders.storage + '/' + DBConnection::DB_FOLDER + '/' + DBConnection::DB_NAME);
         ASSERT_TRUE(store.open());
         ASSERT_TRUE(QSqlQuery(store).exec(
             isFull ? "CREATE TRIGGER no_room BEFORE INSERT ON attendance_log BEGIN SELECT RAISE(FAIL, 'full'); END"

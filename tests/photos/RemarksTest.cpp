@@ -127,6 +127,22 @@ TEST_F(RemarksTest, BackKeyCarriesTheRemarkToTheRecordButNotOneThatWasErasedOrCa
     }
 }
 
+TEST_F(RemarksTest, OnIosTheRemarkHasTheKeyboardAndTheWedgeFieldGetsItBack)
+{
+    device.info.system = OperatingSystem::IOS;
+    startLoggedIn();
+    openRemarks();
+    type("Shy");
+    tap("txtRemark");
+    advance(5s);
+    type(" today");
+    tap("personName");
+    advance(2s);
+    scan(NEXT_CHILD);
+    EXPECT_EQ(page(), "childSummary 100036");
+    EXPECT_THAT(uploaded(), ElementsAre("100035 remarks Shy today"));
+}
+
 TEST_F(RemarksTest, FailedSaveKeepsTheText)
 {
     startLoggedIn();

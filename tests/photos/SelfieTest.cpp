@@ -13,7 +13,7 @@ protected:
     void enterDeparture()
     {
         scan(CHILD);
-        tap("btnGoneHome");
+        tap("status_gone_home");
     }
 
     void confirm()
@@ -43,7 +43,8 @@ protected:
 };
 
 class SelfieOnEachSystemTest : public SelfieTest, public WithParamInterface<OperatingSystem>
-{};
+{
+};
 
 TEST_P(SelfieOnEachSystemTest, DepartureCarriesTheUprightPhoto)
 {
@@ -131,7 +132,8 @@ TEST_F(SelfieTest, FileThatIsNoPictureIsReportedAndThePhotoAskedForAgain)
 }
 
 class OvertakenSelfieTest : public SelfieTest, public WithParamInterface<std::chrono::milliseconds>
-{};
+{
+};
 
 TEST_P(OvertakenSelfieTest, ScanEndsItAndTheDepartureIsSavedWithoutAPhoto)
 {

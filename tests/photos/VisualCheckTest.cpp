@@ -3,8 +3,6 @@
 #include "photos/PhotosTest.h"
 #include "views/screens/MainScreen.h"
 
-
-
 using namespace testing;
 
 namespace {
@@ -206,7 +204,8 @@ TEST_F(VisualCheckTest, IosPhotoComesFromTheFrontCameraAndEndsUpright)
 }
 
 class ChosenFileTest : public VisualCheckTest, public WithParamInterface<OperatingSystem>
-{};
+{
+};
 
 TEST_P(ChosenFileTest, IsReducedButNeverEnlargedOrTurned)
 {
