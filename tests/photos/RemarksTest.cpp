@@ -133,7 +133,7 @@ TEST_F(RemarksTest, OnIosTheRemarkHasTheKeyboardAndTheWedgeFieldGetsItBack)
     startLoggedIn();
     openRemarks();
     type("Shy");
-    tap("txtRemark");
+    tap("remarkPaper");
     advance(5s);
     type(" today");
     tap("personName");

@@ -40,12 +40,23 @@ FocusScope {
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
+            // Left to the editor, a touch below the text would put the cursor before its last letter.
+            MouseArea {
+                objectName: "remarkPaper"
+                width: scroller.width
+                height: scroller.height
+                onClicked: {
+                    input.cursorPosition = input.length
+                    input.forceActiveFocus()
+                    Qt.inputMethod.show() // qmllint disable
+                }
+            }
+
             TextEdit {
                 id: input
 
                 objectName: "txtRemark"
                 width: scroller.width
-                height: Math.max(implicitHeight, scroller.height)
                 focus: true
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.Wrap

@@ -6,6 +6,7 @@ Item {
     id: root
 
     property alias canAccept: ok.enabled
+    property real buttonHeight: 0.085 * Theme.height
 
     signal accepted
     signal cancelled
@@ -32,7 +33,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: Theme.margin
         width: (root.width - 3 * Theme.margin) / 2
-        height: 0.085 * Theme.height
+        height: root.buttonHeight
         key: "Label162"
         symbol: enabled ? "Check" : "Check_disabled"
         onClicked: root.accepted()

@@ -57,7 +57,6 @@ Rectangle {
         Avatar {
             anchors.centerIn: parent
             width: face.width
-            radius: Theme.gap
             image: root.page.classPicture.image
         }
 

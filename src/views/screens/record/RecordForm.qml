@@ -44,35 +44,12 @@ Card {
             view: root.view.picker
         }
 
-        Item {
-            width: parent.width
+        ConfirmBand {
             height: root.view.picker.shown ? Math.round(4 / 4.5 * root.rowHeight) : root.rowHeight
-
-            ActionButton {
-                id: cancel
-
-                objectName: "btnCancel"
-                x: Theme.margin
-                anchors.verticalCenter: parent.verticalCenter
-                width: (root.width - 3 * Theme.margin) / 2
-                height: 0.6 * root.rowHeight
-                primary: false
-                key: "Label123"
-                symbol: "Close"
-                onClicked: root.view.tapCancel()
-            }
-
-            ActionButton {
-                objectName: "btnOk"
-                x: cancel.width + 2 * Theme.margin
-                anchors.verticalCenter: parent.verticalCenter
-                width: cancel.width
-                height: cancel.height
-                enabled: root.view.hasChanges
-                key: "Label162"
-                symbol: enabled ? "Check" : "Check_disabled"
-                onClicked: root.view.tapOk()
-            }
+            buttonHeight: 0.6 * root.rowHeight
+            canAccept: root.view.hasChanges
+            onAccepted: root.view.tapOk()
+            onCancelled: root.view.tapCancel()
         }
     }
 }
