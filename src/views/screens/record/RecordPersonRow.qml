@@ -54,6 +54,7 @@ Rectangle {
         bold: true
         size: 36 * Theme.unit
         fits: true
+        minimumPixelSize: size / 2
         wrapMode: Text.Wrap
     }
 

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Sorvell
 
@@ -38,12 +37,10 @@ RecordFormRow {
         }
 
         Loader {
-            anchors.fill: parent
-            active: root.view.wheelsOpen
+            readonly property bool isOpen: root.view.wheelsOpen
 
-            sourceComponent: TemperatureWheels {
-                view: root.view
-            }
+            anchors.fill: parent
+            onIsOpenChanged: setSource(isOpen ? "TemperatureWheels.qml" : "", { "view": root.view })
         }
     }
 

@@ -7,7 +7,7 @@ Rectangle {
     required property StatusButton view
 
     objectName: "status_" + view.statusType
-    width: Math.min(1.15 * height, 0.25 * Theme.width)
+    width: Math.min(1.15 * height, 0.23 * Theme.width)
     height: parent.height
     visible: view.offered
     radius: Theme.radius

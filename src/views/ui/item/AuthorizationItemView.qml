@@ -28,9 +28,10 @@ Rectangle {
         height: 0.42 * root.height
         text: root.view.label
         bold: true
-        size: 0.14 * root.height
+        size: 0.15 * root.height
         fits: true
         wrapMode: Text.Wrap
+        lineHeight: 0.82
         horizontalAlignment: Text.AlignHCenter
     }
 

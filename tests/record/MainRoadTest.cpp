@@ -1,0 +1,192 @@
+#include "record/RecordTest.h"
+
+#include "events/AppEvent.h"
+
+using MainRoad = RecordTest;
+
+TEST_F(MainRoad, CardAndTemperatureAreSavedAfterTwoSecondsAndUploaded)
+{
+    open();
+    scan(ava);
+    EXPECT_EQ(shownName(), "Ava Lee");
+    EXPECT_FALSE(isEnabled("btnOk"));
+    screenshot("arrival");
+
+    tap("authorised Andrew Lee (Father)");
+    type("36.6");
+    advance(1999ms);
+    EXPECT_EQ(textOf("temperatureReading"), "36.6");
+    EXPECT_EQ(lines(), QStringList());
+    screenshot("reading");
+
+    advance(1ms);
+    EXPECT_FALSE(isShown("form"));
+    screenshot("saved");
+    EXPECT_EQ(lines(), QStringList({"08:00 Temperature: 36.6 °C (Hannah Lim)",
+                                    "08:00 Status: Present (Hannah Lim) accompanied by Andrew Lee (Father)"}));
+    advance(3s);
+    EXPECT_TRUE(isShown("levelClassScreen"));
+    ASSERT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 36.6"}));
+    EXPECT_EQ(server.logs().first().authWith, "Andrew Lee (Father)");
+}
+
+TEST_F(MainRoad, AWholeDayOfflineReachesTheServerOnceItIsBack)
+{
+    server.setWefieEnabled(true);
+    open(true);
+    server.setOnline(false);
+
+    scan(benjamin);
+    tap("authorised Anita Chua (Mother)");
+    screenshot("four-persons");
+    type("36.8");
+    advance(2s);
+    tap("itemVC5");
+    tap("itemVC5/photoButton");
+    tap("shutter");
+    tap("btnOk");
+    EXPECT_TRUE(isShown("thumbnail"));
+
+    for (const QString remark : {"Wrong child", "<b>Tired</b> & 'quiet'"}) {
+        advance(5s);
+        scan(benjamin);
+        tap("btnRemarks");
+        type(remark);
+        tap("btnOk");
+    }
+    deleteLine("Wrong child");
+    EXPECT_EQ(lines().filter("Remark: <b>Tired</b> & 'quiet' (").size(), 1);
+    screenshot("present");
+
+    advance(5s);
+    tap("status_gone_home");
+    tap("authorised David Chua (Father)");
+    screenshot("departure");
+    tap("btnOk");
+    takeSelfie();
+    screenshot("gone-home");
+    tap("personPhoto");
+    advance(3s);
+    tap("viewerClose");
+    EXPECT_TRUE(isShown("recordScreen"));
+
+    advance(60s);
+    server.setOnline(true);
+    const QStringList logs = uploaded();
+    ASSERT_EQ(logs.size(), 5) << qPrintable(logs.join('\n'));
+    EXPECT_EQ(logs.mid(0, 2), QStringList({"100036 mode 1", "100036 tempcheck 36.8"}));
+    EXPECT_TRUE(logs[2].startsWith(R"(100036 visualcheck [{"VC5":)"));
+    EXPECT_EQ(logs.mid(3), QStringList({"100036 remarks <b>Tired</b> & 'quiet'", "100036 mode 2"}));
+    EXPECT_EQ(server.logs()[0].authWith, "Anita Chua (Mother)");
+    EXPECT_NE(server.logs()[2].visualCheckImages, "");
+    EXPECT_EQ(server.logs()[4].authWith, "David Chua (Father)");
+    EXPECT_NE(server.logs()[4].authWithImage, "");
+}
+
+TEST_F(MainRoad, AStaffMemberArrivesAndLeavesWithoutAnAccompanyingPerson)
+{
+    open();
+    tap("class0");
+    tap("tile502/photo");
+    EXPECT_EQ(shownName(), "Daniel Reyes");
+    EXPECT_FALSE(isShown("picker"));
+    screenshot("staff");
+    type("36.4");
+    advance(4s);
+
+    tap("modeSmiley");
+    tap("status_gone_home");
+    EXPECT_FALSE(isShown("picker"));
+    pressBack();
+    EXPECT_EQ(symbolsIn("tile502/modeIcon"), QStringList("Smiley_Home_up"));
+    EXPECT_EQ(uploaded(), QStringList({"-502 mode 1", "-502 tempcheck 36.4", "-502 mode 2"}));
+}
+
+/// The pause before each card and each temperature; none means that all keys arrive in one burst.
+class QueueAtTheDoor : public RecordTest, public testing::WithParamInterface<int>
+{
+};
+
+// The longer pauses outlast the idle return, and let the automatic step and the return fall between the children.
+TEST_P(QueueAtTheDoor, EveryChildGetsItsOwnTemperature)
+{
+    open();
+    QStringList inputs;
+    QStringList expected;
+    for (int position = 0; position < 13; ++position) {
+        const QString card = QString::number(100005 + 4 * position);
+        const QString reading = QString::number(36.1 + 0.1 * (position % 9));
+        inputs << card << reading;
+        expected << card + " mode 1" << card + " tempcheck " + reading;
+    }
+    if (GetParam() == 0)
+        inputs = {inputs.join("")};
+    for (const QString &input : inputs) {
+        advance(std::chrono::milliseconds(GetParam()));
+        type(input);
+    }
+    EXPECT_EQ(uploaded(), expected);
+    EXPECT_FALSE(device.sound->played.contains("error"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pause, QueueAtTheDoor, testing::Values(0, 1400, 2500, 5000));
+
+TEST_F(MainRoad, InDismissalModeEachScanSendsTheChildBeforeHome)
+{
+    arriveElsewhere(ava);
+    arriveElsewhere(benjamin);
+    open();
+    switchMode();
+    scan(ava);
+    tap("previousDay");
+    tap("classPicture");
+    EXPECT_TRUE(isShown("form")) << "a departure is being entered";
+
+    scan(benjamin);
+    type("36.5");
+    advance(2s);
+    EXPECT_FALSE(isShown("alertBar"));
+
+    scan(ava);
+    EXPECT_EQ(textOf("alertBar"), AppConfig::sysMsg("Text95"));
+    EXPECT_EQ(device.sound->played.last(), "error");
+    screenshot("warning");
+    advance(3s);
+    EXPECT_TRUE(isShown("levelClassScreen"));
+    EXPECT_EQ(uploaded().mid(2), QStringList({"100035 mode 2", "100036 tempcheck 36.5", "100036 mode 2"}));
+}
+
+TEST_F(MainRoad, AFailedSaveKeepsTheDraftOnItsChildEvenWhenAScanAskedForIt)
+{
+    open();
+    alterStore("CREATE TRIGGER full BEFORE INSERT ON attendance_log BEGIN SELECT RAISE(ABORT, 'full'); END");
+    scan(ava);
+    type("36.6");
+    advance(2s);
+    EXPECT_EQ(textOf("alertBar"), "Insert Error");
+    EXPECT_FALSE(isShown("spinner"));
+
+    type("10003637.1");
+    EXPECT_EQ(shownName(), "Ava Lee");
+    EXPECT_EQ(textOf("temperatureReading"), "36.6");
+
+    alterStore("DROP TRIGGER full");
+    tap("btnOk");
+    EXPECT_EQ(shownName(), "Ava Lee");
+    EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 36.6"}));
+}
+
+TEST_F(MainRoad, ASaveIsFinishedWhenItsScreenGoes)
+{
+    open();
+    scan(ava);
+    type("36.6");
+    device.clock->advance(2s);
+    bus().dispatch(AppEvent::SWITCH_UI, "levelClassScreen");
+    settle();
+    EXPECT_FALSE(isShown("spinner"));
+
+    scan(benjamin);
+    EXPECT_TRUE(isShown("form"));
+    EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 36.6"}));
+}

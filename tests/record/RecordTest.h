@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/app/AppTest.h"
+
+class MainScreen;
+
+/// The logged-in app, at a centre that asks for neither a visual check nor a selfie unless a test says so.
+class RecordTest : public AppTest
+{
+public:
+    static constexpr int ava = 100035;
+    static constexpr int benjamin = 100036;
+    static constexpr int charlotte = 100037;
+
+    RecordTest() { server.setWefieEnabled(false); }
+
+    void open(bool requiresVisualCheck = false);
+    MainScreen &mainScreen();
+
+    void scan(int childId) { type(QString::number(childId)); }
+    /// Has another tablet record an arrival. The app learns of it at the start, or with loadLists().
+    void arriveElsewhere(int childId) { server.addLog({.childId = childId, .action = "mode", .value = "1"}); }
+    void loadLists();
+    void switchMode();
+    void takeSelfie();
+    /// Deletes the log line that holds this text, and confirms.
+    void deleteLine(const QString &text);
+    /// Runs a statement on the app's store from outside.
+    void alterStore(const QString &statement);
+
+    QString shownName() { return textOf("recordScreen/personName"); }
+    QStringList lines();
+    /// Leaves the tablet alone until it has uploaded, and gives all the server's logs as "100035 mode 1".
+    QStringList uploaded();
+};
