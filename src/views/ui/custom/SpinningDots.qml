@@ -11,11 +11,12 @@ Item {
     width: 72 * Theme.unit
     height: width
 
-    NumberAnimation on rotation {
-        from: 0
-        to: 360
-        duration: 1100
-        loops: Animation.Infinite
+    // It turns dot by dot, since drawing every frame would slow the work that is being waited for.
+    Timer {
+        interval: 90
+        repeat: true
+        running: root.visible
+        onTriggered: root.rotation = (root.rotation + 360 / root.dots) % 360
     }
 
     Repeater {

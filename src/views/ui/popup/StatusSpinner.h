@@ -12,22 +12,18 @@ class StatusSpinner : public UiView
     QML_UNCREATABLE("")
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(bool modal READ isModal CONSTANT)
+    Q_PROPERTY(bool isCovered READ isCovered NOTIFY changed)
 
 public:
-    explicit StatusSpinner(const Text &message = {}, bool modal = false)
-        : m_message(message.value_or("")), m_isModal(modal)
-    {}
+    explicit StatusSpinner(const Text &message = {}, bool modal = false);
 
     /// A new indicator, on the screen until it is dropped.
-    static ViewPtr<StatusSpinner> show(const Text &message, bool modal, Stage::Layer layer)
-    {
-        auto spinner = makeView<StatusSpinner>(message, modal);
-        Stage::current().addOverlay(*spinner, layer);
-        return spinner;
-    }
+    static ViewPtr<StatusSpinner> show(const Text &message, bool modal, Stage::Layer layer);
 
     QString message() const { return m_message; }
     bool isModal() const { return m_isModal; }
+    /// Another indicator lies above this one. Drawing both would dim the screen twice.
+    bool isCovered() const;
 
 private:
     QString m_message;

@@ -25,6 +25,7 @@ Item {
 
         anchors.fill: parent
         opacity: 0
+        visible: !root.view.isCovered
 
         Rectangle {
             anchors.fill: parent
