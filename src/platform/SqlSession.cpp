@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <mutex>
+
 namespace {
 
 // The app is the file's only user, so a lock is another program's and may never go away.
@@ -68,6 +70,15 @@ SqlRows fetchRows(QSqlQuery &query)
     return rows;
 }
 
+// Qt sets up its list of drivers at first use, unguarded. When two threads do so at once, the program hangs at its
+// exit.
+QSqlDatabase addConnection(const QString &name)
+{
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    return QSqlDatabase::addDatabase("QSQLITE", name);
+}
+
 } // namespace
 
 struct SqlSession::File
@@ -93,7 +104,7 @@ struct SqlSession::File
     }
 
     QString name = QUuid::createUuid().toString();
-    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", name);
+    QSqlDatabase database = addConnection(name);
     std::map<QString, QSqlQuery> statements;
 };
 
