@@ -1,8 +1,8 @@
+#include "events/AppEvent.h"
 #include "lists/ListsTest.h"
 #include "models/AttendanceModel.h"
 #include "models/ClassModel.h"
 #include "views/screens/MainScreen.h"
-#include "events/AppEvent.h"
 
 #include <QDeadlineTimer>
 

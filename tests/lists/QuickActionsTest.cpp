@@ -1,6 +1,9 @@
 #include "lists/ListsTest.h"
 #include "views/screens/MainScreen.h"
 
+#include <QQuickWindow>
+#include <QtTest/qtestmouse.h>
+
 namespace {
 
 class QuickAction : public ListsTest
@@ -89,6 +92,20 @@ TEST_F(QuickAction, ThePhotoGoesOnlyWithTheDepartureItWasTakenFor)
     ASSERT_EQ(logs.size(), 1);
     EXPECT_EQ(logs[0].childId, 100036);
     EXPECT_FALSE(logs[0].authWithImage.isEmpty());
+}
+
+TEST_F(QuickAction, ScrollingFromASmileyRecordsNothing)
+{
+    startAtClass(14);
+    QQuickItem *smiley = find("tile100036/modeIcon");
+    const QPoint start = smiley->mapToScene(smiley->boundingRect().center()).toPoint();
+    pressAt(start);
+    for (int distance = 5; distance <= 25; distance += 5)
+        QTest::mouseMove(&window(), start - QPoint(0, distance));
+    advance(1s);
+    release();
+    EXPECT_TRUE(isShown("childrenScreen"));
+    EXPECT_TRUE(upload().isEmpty());
 }
 
 TEST_F(QuickAction, AFailedSaveSaysSoAndLeavesTheTile)

@@ -72,10 +72,10 @@ Item {
     SheetImage {
         objectName: "emptyList"
         anchors.centerIn: grid
-        width: 0.3 * Theme.width
+        width: 0.24 * Theme.width
         height: width
-        name: visible ? "AllStudents" : ""
-        opacity: 0.25
+        name: visible ? "Smiley_NotDone_up" : ""
+        opacity: 0.4
         visible: root.view.isEmpty
     }
 

@@ -20,17 +20,18 @@ GridView {
     clip: true
     currentIndex: -1
     keyNavigationEnabled: false
-    // One row beyond the edges is made ahead, between frames.
-    cacheBuffer: cellHeight
+    cacheBuffer: 0
 
+    // Where whole rows happen to fill the grid, nothing else tells that there are more.
     Rectangle {
-        parent: root
-        x: root.width - width
-        y: root.visibleArea.yPosition * root.height
-        width: 3 * Theme.unit
-        height: root.visibleArea.heightRatio * root.height
+        parent: root.parent
+        x: Theme.width - 1.4 * width
+        y: root.y + root.topMargin + Math.max(0, root.visibleArea.yPosition) * (root.height - 2 * root.topMargin)
+        width: 5 * Theme.unit
+        height: root.visibleArea.heightRatio * (root.height - 2 * root.topMargin)
         radius: width / 2
-        color: Theme.muted
-        visible: root.moving
+        color: Theme.teal
+        opacity: root.moving ? 0.9 : 0.45
+        visible: root.contentHeight > root.height
     }
 }
