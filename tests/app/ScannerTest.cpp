@@ -164,6 +164,8 @@ TEST_F(CameraScanner, FaceModeSendsOneSearchAtATimeAndReadsNoCodes)
     screenshot("scanner-face");
     advance(2s);
     EXPECT_EQ(server.requests(FACE_SEARCH).size(), 1);
+    screenshot("scanner-face-search");
+    EXPECT_TRUE(isShown("scannerBusy"));
     server.releaseStalled();
     advance(2s);
     EXPECT_EQ(server.requests(FACE_SEARCH).size(), 2);

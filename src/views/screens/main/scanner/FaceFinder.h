@@ -13,6 +13,7 @@ public:
     explicit FaceFinder(MainScreen &host) : m_host(host) {}
 
     void arm() { m_isRequestOutstanding = false; }
+    bool isRequestOutstanding() const { return m_isRequestOutstanding; }
     void search(const QImage &preview);
 
 private:

@@ -34,6 +34,7 @@ void ScannerCamera::prepare(int cameraIndex)
 void ScannerCamera::start(ScannerOverlay &overlay)
 {
     m_preview = m_view.previewChanged.add([this, &overlay] {
+        overlay.setSearching(m_view.isFaceRecognition && m_faces.isRequestOutstanding());
         if (m_view.hasImage())
             overlay.showPreview(m_view.previewSize(), m_view.getImage());
         else

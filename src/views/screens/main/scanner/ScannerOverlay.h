@@ -16,6 +16,7 @@ class ScannerOverlay : public UiView
     Q_PROPERTY(QString modeButtonKey READ modeButtonKey NOTIFY changed)
     Q_PROPERTY(QString modeButtonSymbol READ modeButtonSymbol NOTIFY changed)
     Q_PROPERTY(bool hasModeButton MEMBER m_hasModeButton NOTIFY changed)
+    Q_PROPERTY(bool isSearching MEMBER m_isSearching NOTIFY changed)
     Q_PROPERTY(bool hasPreview READ hasPreview NOTIFY previewChanged)
     Q_PROPERTY(QSize previewSize MEMBER m_previewSize NOTIFY previewChanged)
     Q_PROPERTY(QImage picture MEMBER m_picture NOTIFY previewChanged)
@@ -23,6 +24,8 @@ class ScannerOverlay : public UiView
 public:
     void setFaceMode(bool isFaceMode) { change(m_isFaceMode, isFaceMode); }
     void addModeButton() { change(m_hasModeButton, true); }
+    /// The face search's own busy indicator lies beneath the overlay, so the preview shows the wait.
+    void setSearching(bool isSearching);
     /// The picture is null until the camera's first frame.
     void showPreview(QSize size, const QImage &picture);
     void removePreview() { showPreview({0, 0}, {}); }
@@ -46,6 +49,7 @@ signals:
 private:
     bool m_isFaceMode = false;
     bool m_hasModeButton = false;
+    bool m_isSearching = false;
     QSize m_previewSize{0, 0};
     QImage m_picture;
     int m_taps = 0;

@@ -17,6 +17,16 @@ Item {
 
         TouchShield {}
 
+        // Keeps the dimmed screen's own texts from running through the instruction.
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: stack.y
+            width: Math.max(instruction.contentWidth, preview.width, modeButton.width) + 4 * Theme.margin
+            height: stack.height + stack.spacing
+            radius: 2 * Theme.radius
+            color: Theme.ink
+        }
+
         Column {
             id: stack
 
@@ -30,8 +40,7 @@ Item {
                 objectName: "scannerInstruction"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 0.9 * shade.width
-                // Room for two lines, so that the preview stays put when the mode changes.
-                height: 3 * size
+                height: 2.6 * size
                 key: root.view.instructionKey
                 color: Theme.highlight
                 size: Theme.largeText
@@ -43,7 +52,9 @@ Item {
             }
 
             Viewfinder {
-                readonly property real room: shade.height - stack.y - instruction.height - modeButton.height - 3 * stack.spacing
+                id: preview
+
+                readonly property real room: shade.height - stack.y - instruction.height - modeButton.height - 3.5 * stack.spacing
 
                 objectName: "scannerPreview"
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -52,6 +63,7 @@ Item {
                 visible: root.view.hasPreview
                 picture: root.view.picture
                 outlinesFace: root.view.isFaceMode
+                busy: root.view.isSearching
                 onTapped: root.view.tapPreview()
             }
 

@@ -8,11 +8,12 @@ Rectangle {
 
     property alias picture: live.image
     property bool outlinesFace: false
+    property bool busy: false
 
     signal tapped
 
     radius: Theme.radius
-    color: Theme.ink
+    color: Theme.scrim
 
     Picture {
         id: live
@@ -32,6 +33,18 @@ Rectangle {
         border.color: Theme.light
         border.width: 3 * Theme.hairline
         opacity: 0.7
+    }
+
+    Rectangle {
+        objectName: "scannerBusy"
+        anchors.fill: parent
+        visible: root.busy
+        radius: root.radius
+        color: Theme.scrim
+
+        SpinningDots {
+            anchors.centerIn: parent
+        }
     }
 
     Repeater {
