@@ -182,6 +182,7 @@ TEST_F(CameraScanner, EveryWayOfClosingLetsGoOfTheCamera)
         [&] { tap("btnCamera"); },
         [&] { pressBack(); },
         [&] { mainScreen().removeScanner(); },
+        [&] { mainScreen().removeIOSScanner(); },
         [&] {
             tap("scannerPreview");
             advance(5s);

@@ -183,6 +183,13 @@ void Scanner::showIOSBarcodeScanner()
         m_camera.codes().attachScanHandler();
 }
 
+void Scanner::removeIOSScanner()
+{
+    if (isScannerOn())
+        removeScanner();
+    m_camera.codes().detachScanHandler();
+}
+
 void Scanner::switchTorch()
 {
     if (isScannerOn())

@@ -57,7 +57,8 @@ public:
     void restartCameraView() { m_camera.rearm(); }
     void returnScannerEvent() { restartCameraView(); }
     void showIOSBarcodeScanner();
-    void removeIOSScanner() { m_camera.codes().detachScanHandler(); }
+    /// Makes way for the selfie, which needs the camera and must not be interrupted by a card.
+    void removeIOSScanner();
 
     ScannerSettings settings;
 
