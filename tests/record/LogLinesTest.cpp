@@ -47,7 +47,7 @@ TEST_F(LogLinesAndDays, ALanguageChangeRewritesTheLinesAndKeepsTheirPhotos)
     photo.fill(Qt::darkYellow);
     const QStringList photos{server.pictureUrl("girl-100035.png").toString(), server.url().toString() + "/gone.jpg",
                              ImageCodec::toBase64Jpeg(photo)};
-    arriveElsewhere(ava);
+    server.addLog({.childId = ava, .action = "mode", .value = "1", .authWithImage = photos.last()});
     server.addLog({.childId = ava, .action = "visualcheck", .visualCheckImages = photos.join("|=||=|")});
     open();
     scan(ava);
@@ -56,6 +56,7 @@ TEST_F(LogLinesAndDays, ALanguageChangeRewritesTheLinesAndKeepsTheirPhotos)
     EXPECT_EQ(lines().filter("健康检查: 一切正常").size(), 1);
     EXPECT_EQ(textOf("dateLabel"), "今天 (5日3月2024年)");
     EXPECT_EQ(findAll("thumbnail").size(), 2);
+    screenshot("photos");
     tap("thumbnail");
     EXPECT_TRUE(isShown("photoViewer"));
 }

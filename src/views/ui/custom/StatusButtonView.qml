@@ -23,7 +23,7 @@ Rectangle {
         width: 0.6 * root.height
         height: width
         name: root.view.symbol
-        opacity: root.view.highlighted ? 1 : 0.55
+        opacity: root.view.highlighted ? 1 : 0.8
     }
 
     AppText {
