@@ -2,38 +2,31 @@
 
 #include "controllers/ServerReply.h"
 #include "core/DateTimeManager.h"
+#include "core/LooseValue.h"
 #include "models/vo/AttendanceLog.h"
 
 #include <QLocale>
 
 namespace {
 
-using ServerReply::expect;
-
-bool isDayKey(const QString &text)
+// The store compares days as whole texts, so a day in another spelling would never be read back.
+QString dayKeyOf(const QJsonObject &parent, const QString &usualDay)
 {
-    const QDate day = QLocale::c().toDate(text, "dd MMMM yyyy");
-    return day.isValid() && DateTimeManager::getFormattedDate(day.startOfDay()) == text;
+    const QString text = ServerReply::text(parent, "date").value_or(usualDay);
+    if (text == usualDay)
+        return usualDay;
+    for (const char *pattern : {"d MMMM yyyy", "d MMM yyyy", "yyyy-M-d"}) {
+        if (const QDate day = QLocale::c().toDate(text.simplified(), pattern); day.isValid())
+            return DateTimeManager::getFormattedDate(day.startOfDay());
+    }
+    return usualDay;
 }
 
-void checkChildRow(const QJsonObject &row)
+// A mode without its value would read as an absence, and stand in the way of the arrival.
+bool recordsSomething(const QJsonObject &log)
 {
-    ServerReply::id(row, "childId");
-    // Without them the child would vanish from every class list.
-    ServerReply::text(row, "classIds");
-}
-
-QJsonObject checkedLog(QJsonObject log, const QString &personKey, const QString &day)
-{
-    ServerReply::id(log, personKey);
-    ServerReply::text(log, "datetime");
-    if (ServerReply::text(log, "action") == AttendanceLog::MODE)
-        ServerReply::text(log, "status");
-    if (ServerReply::isMissing(log.value("date")))
-        log["date"] = day;
-    const QString date = ServerReply::text(log, "date");
-    expect(date == day || isDayKey(date), "date");
-    return log;
+    const Text action = ServerReply::text(log, "action");
+    return action && (action != AttendanceLog::MODE || ServerReply::text(log, "status"));
 }
 
 std::optional<QJsonArray> readLogs(const QJsonObject &parent, const QString &name, const QString &personKey,
@@ -43,30 +36,40 @@ std::optional<QJsonArray> readLogs(const QJsonObject &parent, const QString &nam
     if (!listed)
         return std::nullopt;
     QJsonArray logs;
-    for (const QJsonValue log : *listed)
-        logs.append(checkedLog(log.toObject(), personKey, day));
+    for (const QJsonValue entry : *listed) {
+        QJsonObject log = entry.toObject();
+        if (!ServerReply::hasId(log, personKey) || !recordsSomething(log))
+            continue;
+        log["datetime"] = Loose::toJson(ServerReply::text(log, "datetime"));
+        log["date"] = dayKeyOf(log, day);
+        logs.append(log);
+    }
     return logs;
 }
 
 } // namespace
 
-DayLists DayLists::read(const QJsonObject &reply, const QString &day)
+DayLists DayLists::read(const QJsonObject &reply, const QString &askedDay)
 {
-    DayLists lists{.children = ServerReply::list(reply, "attendanceList"),
+    const QString day = dayKeyOf(reply, askedDay);
+    DayLists lists{.day = day,
+                   .children = ServerReply::entries(reply, "attendanceList", "childId"),
                    .childLogs = readLogs(reply, "logs", "childId", day),
                    .staff = ServerReply::entries(reply, "teachersAttendanceList", "teacherId"),
                    .staffLogs = readLogs(reply, "teachersLogs", "staffId", day)};
-    for (const QJsonValue row : lists.children.value_or(QJsonArray()))
-        checkChildRow(row.toObject());
-    expect(!lists.hasRows() || reply["date"] == day, "date");
+    const auto holdsAll = [&](const std::optional<QJsonArray> &list, const QString &name) {
+        return !list || list->size() == reply[name].toArray().size();
+    };
+    lists.isWhole = holdsAll(lists.children, "attendanceList") && holdsAll(lists.childLogs, "logs")
+                    && holdsAll(lists.staffLogs, "teachersLogs");
     return lists;
 }
 
-DayLists DayLists::readRecord(const QJsonObject &reply, const QString &day)
+DayLists DayLists::readRecord(const QJsonObject &reply, const QString &askedDay)
 {
+    const QString day = dayKeyOf(reply, askedDay);
     const QJsonObject record = ServerReply::object(reply, "attendance");
     const QJsonObject row = ServerReply::object(record, "childInfo");
-    checkChildRow(row);
-    expect(reply["date"] == day, "date");
-    return {.children = QJsonArray{row}, .childLogs = readLogs(record, "logs", "childId", day)};
+    ServerReply::expect(ServerReply::hasId(row, "childId"), "childInfo");
+    return {.day = day, .children = QJsonArray{row}, .childLogs = readLogs(record, "logs", "childId", day)};
 }

@@ -26,9 +26,8 @@ void GetAttendanceRecord::onAPIResult(const QJsonObject &resultObj)
         fail(ServerReply::reason(resultObj));
         return;
     }
-    const QString day = DateTimeManager::getFormattedDate(m_date);
-    const DayLists record = DayLists::readRecord(resultObj, day);
-    m_attendance.saveDetail(AttendanceModel::parseAttendance(record.children->first().toObject()), day);
+    const DayLists record = DayLists::readRecord(resultObj, DateTimeManager::getFormattedDate(m_date));
+    m_attendance.saveDetail(AttendanceModel::parseAttendance(record.children->first().toObject()), record.day);
     m_attendance.saveLogDetails(record.childLogs.value_or(QJsonArray()));
 
     m_answer = m_bus.once({AttendanceEvent::GET_LATEST_ATTENDANCE_LOCAL_DATA, [this] { readLogs(); }},

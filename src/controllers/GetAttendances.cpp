@@ -59,8 +59,9 @@ void GetAttendances::store(const DayLists &lists)
 
 void GetAttendances::updateData(const DayLists &lists)
 {
-    m_attendance.saveDetails(lists.children, RequestFields::selectedClassId(m_context), m_day, lists.childLogs,
-                             lists.staff, lists.staffLogs, !m_coversAllClasses);
+    const bool prunes = m_coversAllClasses && lists.isWhole;
+    m_attendance.saveDetails(lists.children, RequestFields::selectedClassId(m_context), lists.day, lists.childLogs,
+                             lists.staff, lists.staffLogs, !prunes);
 }
 
 void GetAttendances::onAPIFailed(bool connected, const QString &error)

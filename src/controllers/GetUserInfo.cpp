@@ -33,7 +33,7 @@ void GetUserInfo::onAPIFailed(bool, const QString &)
 void GetUserInfo::updateData(const QJsonObject &resultObj)
 {
     const auto write = [&teachers = m_context.get<TeacherModel>(), user = ServerReply::object(resultObj, "userInfo"),
-                        distribution = ServerReply::object(resultObj, "distribution"),
+                        distribution = ServerReply::optionalObject(resultObj, "distribution"),
                         centre = ServerReply::object(resultObj, "centre")] {
         teachers.updateTeacherInfo(user);
         teachers.parseWithCentreAndDistribution(distribution, centre);

@@ -73,19 +73,14 @@ void Login::onRejected()
 
 void Login::initData(const LoginAnswer &answer)
 {
-    // A refresh that lacks a list keeps the stored one. Any other login may be another centre's.
-    const auto replaces = [this](const std::optional<QJsonArray> &list) { return list || !m_isSilent; };
     // Once the classes have been shown, the selection is the teacher's: a list or a record may be open on it.
     const bool keepsSelection = m_isSilent && !m_attendance.isFirstTimeLoad;
 
     m_teachers.init(answer.user, answer.distribution, answer.centre);
-    if (replaces(answer.classes))
-        m_classes.init(answer.classes.value_or(QJsonArray()), keepsSelection, true);
+    m_classes.init(answer.classes, keepsSelection, true);
     m_teachers.saveStaff(answer.staff);
-    if (replaces(answer.children))
-        m_classes.saveChildren(answer.children.value_or(QJsonArray()));
-    if (replaces(answer.classTypes))
-        m_classes.saveClassTypes(answer.classTypes.value_or(QJsonArray()));
+    m_classes.saveChildren(answer.children);
+    m_classes.saveClassTypes(answer.classTypes);
 }
 
 void Login::onComplete()

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-/// What the server tells about the teacher and the centre when it accepts a login. A list that it left out is none.
+/// What the server tells about the teacher and the centre when it accepts a login.
 struct LoginAnswer
 {
     /// Throws UnreadableReply.
@@ -14,7 +14,7 @@ struct LoginAnswer
     QJsonObject user;
     QJsonObject distribution;
     QJsonObject centre;
-    std::optional<QJsonArray> classes;
+    QJsonArray classes;
     std::optional<QJsonArray> staff;
     std::optional<QJsonArray> children;
     std::optional<QJsonArray> classTypes;

@@ -18,9 +18,11 @@ QString releaseAppId()
     return id;
 }
 
-bool isNewer(const QString &version)
+bool offersNewerVersion(const QJsonObject &reply)
 {
-    return Manager::parseVersionToNumber(version) > Manager::parseVersionToNumber(platform().device.appVersion);
+    const Text version = ServerReply::text(reply, "version");
+    ServerReply::expect(version.has_value(), "version");
+    return Manager::parseVersionToNumber(*version) > Manager::parseVersionToNumber(platform().device.appVersion);
 }
 
 // Any other scheme would let the reply open a file or start another app.
@@ -46,7 +48,7 @@ void ProcessVersionCheck::execute()
 
 void ProcessVersionCheck::onAPIResult(const QJsonObject &resultObj)
 {
-    if (ServerReply::result(resultObj) == SUCCESS && isNewer(ServerReply::text(resultObj, "version"))) {
+    if (ServerReply::result(resultObj) == SUCCESS && offersNewerVersion(resultObj)) {
         m_appUrl = resultObj["url"].toString().trimmed();
         offerUpdate();
     }

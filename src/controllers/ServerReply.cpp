@@ -4,7 +4,7 @@
 
 #include <QJsonDocument>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -44,13 +44,13 @@ bool ServerReply::isId(const QJsonValue &value)
 int ServerReply::result(const QJsonObject &reply)
 {
     const QJsonValue code = reply["result"];
-    expect(isMissing(code) || !std::isnan(Loose::toNumber(code)), "result");
+    expect(!code.isArray() && !code.isObject(), "result");
     return Loose::toInt(code);
 }
 
 Text ServerReply::reason(const QJsonObject &reply)
 {
-    return isTextOrNumber(reply["reason"]) ? Loose::toText(reply["reason"]) : std::nullopt;
+    return isTextOrNumber(reply["reason"]) ? text(reply, "reason") : std::nullopt;
 }
 
 QJsonObject ServerReply::object(const QJsonObject &parent, const QString &name)
@@ -59,16 +59,27 @@ QJsonObject ServerReply::object(const QJsonObject &parent, const QString &name)
     return parent[name].toObject();
 }
 
-QString ServerReply::text(const QJsonObject &parent, const QString &name)
+QJsonObject ServerReply::optionalObject(const QJsonObject &parent, const QString &name)
 {
-    expect(isTextOrNumber(parent[name]) && !isMissing(parent[name]), name);
-    return Loose::toText(parent[name]).value_or("");
+    return isMissing(parent[name]) ? QJsonObject() : object(parent, name);
 }
 
-int ServerReply::id(const QJsonObject &parent, const QString &name)
+Text ServerReply::text(const QJsonObject &parent, const QString &name)
 {
-    expect(isId(parent[name]), name);
-    return Loose::toInt(parent[name]);
+    const QJsonValue value = parent[name];
+    if (isMissing(value))
+        return std::nullopt;
+    expect(isTextOrNumber(value), name);
+    return Loose::toText(value);
+}
+
+bool ServerReply::hasId(const QJsonObject &parent, const QString &name)
+{
+    const QJsonValue value = parent[name];
+    if (isId(value))
+        return true;
+    expect(text(parent, name).value_or("0") == "0", name);
+    return false;
 }
 
 std::optional<QJsonArray> ServerReply::list(const QJsonObject &parent, const QString &name)
@@ -76,13 +87,19 @@ std::optional<QJsonArray> ServerReply::list(const QJsonObject &parent, const QSt
     if (isMissing(parent[name]))
         return std::nullopt;
     expect(parent[name].isArray(), name);
-    return parent[name].toArray();
+    const QJsonArray found = parent[name].toArray();
+    for (const QJsonValue entry : found)
+        expect(entry.isObject(), name);
+    return found;
 }
 
 std::optional<QJsonArray> ServerReply::entries(const QJsonObject &parent, const QString &name, const QString &idName)
 {
     const std::optional<QJsonArray> found = list(parent, name);
-    for (const QJsonValue entry : found.value_or(QJsonArray()))
-        expect(isId(entry[idName]), name);
-    return found;
+    if (!found)
+        return std::nullopt;
+    QJsonArray identified;
+    std::copy_if(found->begin(), found->end(), std::back_inserter(identified),
+                 [&](const QJsonValue &entry) { return hasId(entry.toObject(), idName); });
+    return identified;
 }

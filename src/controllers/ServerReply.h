@@ -28,19 +28,23 @@ bool isMissing(const QJsonValue &value);
 /// A whole number above 0, as a number or as text.
 bool isId(const QJsonValue &value);
 
-/// The result code; 0 when it is missing.
+/// The result code; 0 when it is missing or a word.
 int result(const QJsonObject &reply);
 /// The failure text, when the server gave one.
 Text reason(const QJsonObject &reply);
 
-// These three also throw when the member is missing.
+/// Also throws when the member is missing.
 QJsonObject object(const QJsonObject &parent, const QString &name);
-QString text(const QJsonObject &parent, const QString &name);
-int id(const QJsonObject &parent, const QString &name);
-
+/// Empty when the member is missing.
+QJsonObject optionalObject(const QJsonObject &parent, const QString &name);
 /// None when the member is missing.
+Text text(const QJsonObject &parent, const QString &name);
+/// False when the member is missing or 0.
+bool hasId(const QJsonObject &parent, const QString &name);
+
+/// A list of objects; none when the member is missing.
 std::optional<QJsonArray> list(const QJsonObject &parent, const QString &name);
-/// A list of objects, each of which carries an id under idName.
+/// The same without the objects that carry no id under idName.
 std::optional<QJsonArray> entries(const QJsonObject &parent, const QString &name, const QString &idName);
 
 } // namespace ServerReply

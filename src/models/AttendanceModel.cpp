@@ -93,15 +93,16 @@ void AttendanceModel::saveDetails(const ServerList &attendanceList, int classId,
     const AttendanceLogList childLogs = parseLogFromObject(logs.value_or(QJsonArray()));
     const AttendanceLogList teacherLogs = parseLogFromObject(staffLogs.value_or(QJsonArray()));
 
-    // The lists of one class say nothing about who or what is gone, and neither does a missing list.
+    // The lists of one class say nothing about who or what is gone.
     m_members->readList([&](Db &db) {
         db.saveLogDetails(childLogs);
-        if (!isSingleClass && logs)
+        if (!isSingleClass)
             db.removeLocalLogsNotInLists(childLogs, day);
         db.saveTeacherLogDetails(teacherLogs);
-        if (!isSingleClass && staffLogs)
+        if (!isSingleClass)
             db.removeLocalTeacherLogsNotInLists(teacherLogs, day);
         db.saveDetails(children, day);
+        // A day without logs is usual, but a reply without its children must not make every card unknown.
         if (!isSingleClass && attendanceList)
             db.removeAttendanceNotInLists(children, day);
         db.saveTeacherAttendanceDetails(parseTeacherListJSON(staffAttendanceList.value_or(QJsonArray())), day);

@@ -21,7 +21,7 @@ public:
     int getTeacherAttendanceDetails(const QString &day);
     /// The children changed last. A failed read answers GET_DETAILS_FAILED and leaves the list.
     int getDetailsByLimit(int limit, const QString &day);
-    /// Merges the server's lists into the store and reads the class back. A missing list prunes nothing.
+    /// Merges the server's lists into the store and reads the class back.
     void saveDetails(const ServerList &attendanceList, int classId, const QString &day, const ServerList &logs,
                      const ServerList &staffAttendanceList, const ServerList &staffLogs, bool isSingleClass);
 

@@ -58,38 +58,32 @@ TEST_F(ListLoad, LoadOfOneClassOrOfNoneAtAllPrunesNothing)
     expectWholeDay();
 }
 
-TEST_F(ListLoad, EmptyListPrunesButAMissingOneDoesNot)
+TEST_F(ListLoad, MissingLogListMeansNoLogsButOnlyAnEmptyListOfChildrenMeansNoChildren)
 {
-    for (const QString list : {"attendanceList", "logs", "teachersLogs"}) {
-        for (const QJsonValue &missing : {dropped, QJsonValue(), QJsonValue("")}) {
+    for (const QJsonValue &missing : {dropped, QJsonValue(), QJsonValue("")}) {
+        damageReplies("attendanceList", missing);
+        loadLists();
+        expectWholeDay();
+
+        for (const char *list : {"logs", "teachersLogs"}) {
             damageReplies(list, missing);
             loadLists();
-            EXPECT_TRUE(endedWith(E::GET_ALL_LIST_COMPLETE));
-            expectWholeDay();
+            EXPECT_EQ(count("attendance_log"), 1);
         }
     }
 
-    damageReplies("logs", QJsonArray());
+    damageReplies("attendanceList", QJsonArray());
     loadLists();
-    EXPECT_EQ(count("attendance_log"), 1);
+    EXPECT_EQ(count("attendance"), 0);
 }
 
-TEST_F(ListLoad, DamagedReplyFailsAndChangesNothing)
+TEST_F(ListLoad, MemberOfTheWrongTypeFailsAndChangesNothing)
 {
-    const std::pair<const char *, QJsonValue> damages[] = {{"result", QJsonArray{1}},
-                                                           {"date", dropped},
-                                                           {"date", "04 March 2024"},
-                                                           {"attendanceList", QJsonObject()},
-                                                           {"attendanceList/0", "child"},
-                                                           {"attendanceList/0/childId", true},
-                                                           {"attendanceList/0/classIds", dropped},
-                                                           {"teachersAttendanceList/0/teacherId", dropped},
-                                                           {"logs", 0},
-                                                           {"logs/0/logid", dropped},
-                                                           {"logs/0/childId", "abc"},
-                                                           {"logs/0/status", dropped},
-                                                           {"logs/0/date", "05 March 20"},
-                                                           {"teachersLogs/0/staffId", dropped}};
+    const std::pair<const char *, QJsonValue> damages[] = {
+        {"result", QJsonArray{1}},          {"date", QJsonObject()},
+        {"attendanceList", QJsonObject()},  {"attendanceList/0", "child"},
+        {"attendanceList/0/childId", true}, {"logs", 0},
+        {"logs/0/childId", "abc"}};
     for (const auto &[path, value] : damages) {
         SCOPED_TRACE(path);
         damageReplies(path, value);
@@ -99,12 +93,39 @@ TEST_F(ListLoad, DamagedReplyFailsAndChangesNothing)
     }
 }
 
-TEST_F(ListLoad, LogWithoutADayIsStoredUnderTheDayOfItsList)
+TEST_F(ListLoad, EntryThatCannotBePlacedNeitherStopsTheLoadNorPrunesItsStoredCopy)
 {
-    query("DELETE FROM attendance_log");
-    damageReplies("logs/0/date", dropped);
+    for (const char *path : {"attendanceList/0/childId", "teachersAttendanceList/0/teacherId", "logs/0/logid",
+                             "logs/0/childId", "logs/0/action", "logs/0/status", "teachersLogs/0/staffId"}) {
+        SCOPED_TRACE(path);
+        damageReplies(path, "");
+        loadLists();
+        EXPECT_TRUE(endedWith(E::GET_ALL_LIST_COMPLETE));
+        expectWholeDay();
+    }
+}
+
+TEST_F(ListLoad, DayIsLoadedHoweverTheServerSpellsItAndWithoutMembersThatAreNotNeeded)
+{
+    const std::pair<const char *, QJsonValue> variants[] = {
+        {"date", "5 March 2024"},         {"date", "2024-03-05"},        {"date", dropped},
+        {"logs/0/date", "05 Mar 2024"},   {"logs/0/date", QJsonValue()}, {"logs/0/datetime", dropped},
+        {"attendanceList/0/classIds", ""}};
+    for (const auto &[path, value] : variants) {
+        SCOPED_TRACE(path);
+        query("DELETE FROM attendance_log");
+        damageReplies(path, value);
+        loadLists();
+        EXPECT_TRUE(endedWith(E::GET_ALL_LIST_COMPLETE));
+        expectWholeDay();
+    }
+}
+
+TEST_F(ListLoad, ReplyForAnotherDayIsStoredUnderThatDay)
+{
+    damageReplies("date", "4 Mar 2024");
     loadLists();
-    expectWholeDay();
+    EXPECT_EQ(count("attendance WHERE date = '04 March 2024'"), 60);
 }
 
 TEST_F(ListLoad, EachFailureHasItsOwnAnswer)
@@ -112,6 +133,11 @@ TEST_F(ListLoad, EachFailureHasItsOwnAnswer)
     server.failNext(Fault::Refuse);
     loadLists();
     EXPECT_TRUE(endedWith(E::GET_ALL_LIST_FAILED, CentreServer::refusalReason));
+
+    server.setReplyRewriter(
+        [](const QString &, const QJsonObject &) { return R"({"quillora":{"result":0,"reason":""}})"; });
+    loadLists();
+    EXPECT_TRUE(endedWith(E::GET_ALL_LIST_FAILED));
 
     server.failNext(Fault::DropReply);
     loadLists();

@@ -59,14 +59,9 @@ TEST_F(LoginCommands, SilentLoginRefreshesTheDataAndLeavesAWorkingTeacherHerClas
 
 TEST_F(LoginCommands, DamagedAnswerToASilentLoginLeavesStoreAndModelsAsTheyWere)
 {
-    const std::pair<const char *, QJsonValue> damages[] = {{"result", QJsonObject()},
-                                                           {"teacherApp", QJsonValue::Undefined},
-                                                           {"teacherApp/user/id", "me"},
-                                                           {"teacherApp/centre", QJsonArray()},
-                                                           {"teacherApp/classInfo", "none"},
-                                                           {"teacherApp/classInfo", QJsonValue::Undefined},
-                                                           {"teacherApp/children", QJsonValue::Undefined},
-                                                           {"teacherApp/classTypes/1", 2}};
+    const std::pair<const char *, QJsonValue> damages[] = {
+        {"result", QJsonObject()},           {"teacherApp", QJsonValue::Undefined}, {"teacherApp/user/id", "me"},
+        {"teacherApp/centre", QJsonArray()}, {"teacherApp/classInfo", "none"},      {"teacherApp/classTypes/1", 2}};
     for (const auto &[path, value] : damages) {
         SCOPED_TRACE(path);
         startSilentLogin();
@@ -129,6 +124,31 @@ TEST_F(LoginCommands, FirstLoginThatCannotBeStoredFailsWithTheReasonAndIsNotReme
     EXPECT_TRUE(outcomes[0].contains("disk is full"));
     EXPECT_EQ(rememberedPassword(), std::nullopt);
     EXPECT_EQ(count("staff"), 0);
+}
+
+TEST_F(LoginCommands, RejectionInWordsDoesNotGoOnFromTheStore)
+{
+    damageReplies("result", "failed");
+    logIn();
+
+    EXPECT_THAT(outcomes, ElementsAre(AppConfig::sysMsg("Text4")));
+}
+
+TEST_F(LoginCommands, OneEntryWithoutAnIdDoesNotLockTheTeacherOut)
+{
+    const std::pair<const char *, QJsonValue> variants[] = {{"teacherApp/classInfo/0/id", 0},
+                                                            {"teacherApp/staff/0/id", QJsonValue()},
+                                                            {"teacherApp/classTypes/0/id", ""},
+                                                            {"teacherApp/distribution", QJsonValue()},
+                                                            {"teacherApp/children/0/childId", QJsonValue::Undefined}};
+    for (const auto &[path, value] : variants) {
+        SCOPED_TRACE(path);
+        logOut();
+        damageReplies(path, value);
+        logIn();
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre("complete"));
+    }
+    EXPECT_EQ(count("children"), 59);
 }
 
 TEST_F(LoginCommands, TeacherWithoutClassesStillLogsIn)

@@ -57,11 +57,14 @@ TEST_F(Upload, LostReplyLeavesOneCopyOfEachLogOnBothSides)
     EXPECT_TRUE(endedWith(E::SAVE_ATTENDANCE_LOGS_FAILED, AppConfig::sysMsg("Text11")));
     EXPECT_EQ(pendingCount(), 7);
 
+    damageReplies("logs/0/datetime", QJsonValue());
     loadLists();
+    server.setReplyRewriter({});
     upload();
 
     EXPECT_EQ(server.logs().size(), 7);
     EXPECT_EQ(count("attendance_log"), 7);
+    EXPECT_EQ(count("attendance_log WHERE datetime IS NULL"), 0);
     EXPECT_EQ(pendingCount(), 0);
 }
 

@@ -78,6 +78,8 @@ void LogMerge::confirmPendingCopy(const SqlValues &log)
     if (found == m_byReferenceCode.end() || Manager::isTextEmpty(found->first))
         return;
     SqlValues columns = pick(log, {"attlog_id", "status", "date", "time", "datetime"});
+    // What the server's copy lacks stays as it was recorded.
+    std::erase_if(columns, [](const auto &column) { return Manager::isTextEmpty(column.second.toText()); });
     if (!m_people.isStaff)
         columns["session"] = log.at("session");
 
