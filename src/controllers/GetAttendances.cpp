@@ -14,7 +14,8 @@ GetAttendances::GetAttendances(Context &context, AttendanceEvent event)
 
 void GetAttendances::execute()
 {
-    m_attendance.isLoadingLists = true;
+    m_loading = m_attendance.holdLoadingLists();
+    m_repliesBefore = m_attendance.storedReplyCount();
     const QDateTime date = m_attendance.currentSelectedDate.value_or(DateTimeManager::now());
     m_attendance.currentSelectedDate = date;
     m_day = DateTimeManager::getFormattedDate(date);
@@ -59,7 +60,9 @@ void GetAttendances::store(const DayLists &lists)
 
 void GetAttendances::updateData(const DayLists &lists)
 {
-    const bool prunes = m_coversAllClasses && lists.isWhole;
+    // The logs that an upload or another load has confirmed meanwhile may be younger than these lists.
+    const bool isLatest = m_attendance.storedReplyCount() == m_repliesBefore;
+    const bool prunes = m_coversAllClasses && lists.isWhole && isLatest;
     m_attendance.saveDetails(lists.children, RequestFields::selectedClassId(m_context), lists.day, lists.childLogs,
                              lists.staff, lists.staffLogs, !prunes);
 }
@@ -74,7 +77,7 @@ void GetAttendances::onAPIFailed(bool connected, const QString &error)
 
 void GetAttendances::onLoggedOut()
 {
-    m_attendance.isLoadingLists = false;
+    m_loading.cancel();
     end();
 }
 
@@ -86,7 +89,7 @@ void GetAttendances::fail(const Text &message, AttendanceEvent::Type type)
 void GetAttendances::endLoad(const AttendanceEvent &outcome)
 {
     // First, because a listener may start the next load.
-    m_attendance.isLoadingLists = false;
+    m_loading.cancel();
     removeStatusSpinner();
     endWith(outcome);
 }

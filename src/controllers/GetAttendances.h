@@ -25,7 +25,9 @@ private:
 
     AttendanceModel &m_attendance;
     AttendanceEvent m_event;
+    Subscription m_loading;
     QString m_day;
+    int m_repliesBefore = 0;
     /// Only an answer for all of the teacher's classes tells who and what the server has dropped.
     bool m_coversAllClasses = false;
 };

@@ -57,6 +57,8 @@ struct AttendanceModel::Members
     DraftSaver saver{state, bus};
     PhotoWalk photos;
     int listReads = 0;
+    int runningLoads = 0;
+    int storedReplies = 0;
 };
 
 AttendanceModel::AttendanceModel(EventDispatcher &bus)
@@ -92,6 +94,7 @@ void AttendanceModel::saveDetails(const ServerList &attendanceList, int classId,
     const AttendanceList children = parseListJSON(attendanceList.value_or(QJsonArray()));
     const AttendanceLogList childLogs = parseLogFromObject(logs.value_or(QJsonArray()));
     const AttendanceLogList teacherLogs = parseLogFromObject(staffLogs.value_or(QJsonArray()));
+    ++m_members->storedReplies;
 
     // The lists of one class say nothing about who or what is gone.
     m_members->readList([&](Db &db) {
@@ -112,6 +115,18 @@ void AttendanceModel::saveDetails(const ServerList &attendanceList, int classId,
         else
             db.getDetails(day, {}, classId, true);
     });
+}
+
+Subscription AttendanceModel::holdLoadingLists()
+{
+    ++m_members->runningLoads;
+    isLoadingLists = true;
+    return Subscription::endingWith([this] { isLoadingLists = --m_members->runningLoads > 0; });
+}
+
+int AttendanceModel::storedReplyCount() const
+{
+    return m_members->storedReplies;
 }
 
 void AttendanceModel::getChildAttendance(const QDateTime &date, int childId)
@@ -199,6 +214,7 @@ void AttendanceModel::savelogItems(const QJsonArray &items)
         const Person person = Person::of(*log);
         updatePendingLogCountByChildId(person.id, person.isStaff);
     }
+    ++m_members->storedReplies;
     Db().updateLocalLogDetail(confirmed);
 }
 

@@ -24,6 +24,10 @@ public:
     /// Merges the server's lists into the store and reads the class back.
     void saveDetails(const ServerList &attendanceList, int classId, const QString &day, const ServerList &logs,
                      const ServerList &staffAttendanceList, const ServerList &staffLogs, bool isSingleClass);
+    /// isLoadingLists is true while any of these subscriptions lasts.
+    Subscription holdLoadingLists();
+    /// Grows whenever the logs of a list or upload reply go into the store.
+    int storedReplyCount() const;
 
     // The open record: GET_ATTENDANCE_LOCAL_RECORD_DETAILS_DONE or _FAILED. The row becomes selectedAttendance unless
     // another person was selected while it was read.

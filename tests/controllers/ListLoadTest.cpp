@@ -185,6 +185,34 @@ TEST_F(ListLoad, AnswersWithTheClassThatIsSelectedWhenTheReplyComes)
     EXPECT_EQ(attendance().attendances->size(), 10);
 }
 
+TEST_F(ListLoad, ListsCountAsLoadingUntilTheLastOfTwoLoadsEnds)
+{
+    startStalledLoad();
+    loadLists();
+    EXPECT_TRUE(attendance().isLoadingLists);
+
+    server.releaseStalled();
+    device.settle();
+    expectWholeDay();
+}
+
+TEST_F(ListLoad, ReplyThatIsOlderThanAnUploadKeepsTheUploadedLogs)
+{
+    checkIn(2);
+    startStalledLoad();
+    attendance().getPendingLogItems();
+    device.settle();
+    raise(E(E::SAVE_ATTENDANCE_LOGS));
+
+    // As the server saw the day before any log came.
+    damageReplies("logs", QJsonArray());
+    server.releaseStalled();
+    device.settle();
+
+    EXPECT_TRUE(endedWith(E::GET_ALL_LIST_COMPLETE));
+    EXPECT_EQ(count("attendance_log WHERE child_id = 100002 AND status = 1"), 1);
+}
+
 TEST_F(ListLoad, ReplyAfterALogoutBringsNothingBack)
 {
     startStalledLoad();
