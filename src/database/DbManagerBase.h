@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Manager.h"
 #include "events/Payloads.h"
 #include "events/SQLDataEvent.h"
 #include "framework/EventDispatcher.h"
@@ -15,14 +16,7 @@ class DbManagerBase : public EventDispatcher
 public:
     static bool isIDExist(int id, const QList<int> &ids) { return ids.contains(id); }
     static bool isEmptyString(const Text &value) { return !value || value == "null" || value->isEmpty(); }
-
-    static QList<int> filterIDs(const auto &items)
-    {
-        QList<int> ids;
-        for (const auto &item : items)
-            ids.append(item->id);
-        return ids;
-    }
+    static QList<int> filterIDs(const auto &items) { return Manager::getIdsArray(items); }
 
 protected:
     /// Makes an answer's data from at least one row.

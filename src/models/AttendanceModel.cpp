@@ -1,12 +1,12 @@
 #include "models/AttendanceModel.h"
 
 #include "core/DateTimeManager.h"
-#include "models/ParseList.h"
 #include "models/attendance/DraftSaver.h"
 #include "models/attendance/LogRemover.h"
 #include "models/attendance/PhotoWalk.h"
 #include "models/attendance/RecordReader.h"
 #include "models/attendance/UploadPage.h"
+#include "models/vo/ParseList.h"
 #include "models/vo/TeacherClass.h"
 
 #include <algorithm>

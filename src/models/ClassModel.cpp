@@ -5,8 +5,8 @@
 #include "database/ChildDbManager.h"
 #include "database/ClassDbManager.h"
 #include "models/DefaultChildPicture.h"
-#include "models/ParseList.h"
 #include "models/vo/Child.h"
+#include "models/vo/ParseList.h"
 
 #include <algorithm>
 
