@@ -40,6 +40,8 @@ std::optional<QJsonArray> readLogs(const QJsonObject &parent, const QString &nam
         QJsonObject log = entry.toObject();
         if (!ServerReply::hasId(log, personKey) || !recordsSomething(log))
             continue;
+        if (!ServerReply::hasId(log, "teacherId"))
+            log["teacherId"] = 0;
         log["datetime"] = Loose::toJson(ServerReply::text(log, "datetime"));
         log["date"] = dayKeyOf(log, day);
         logs.append(log);

@@ -121,6 +121,14 @@ TEST_F(ListLoad, DayIsLoadedHoweverTheServerSpellsItAndWithoutMembersThatAreNotN
     }
 }
 
+TEST_F(ListLoad, StaffLogListedWithoutItsRecorderIsNotStoredTwice)
+{
+    damageReplies("teachersLogs/0/teacherId", QJsonValue());
+    loadLists();
+    EXPECT_TRUE(endedWith(E::GET_ALL_LIST_COMPLETE));
+    expectWholeDay();
+}
+
 TEST_F(ListLoad, ReplyForAnotherDayIsStoredUnderThatDay)
 {
     damageReplies("date", "4 Mar 2024");

@@ -63,11 +63,16 @@ LogMerge::Row &LogMerge::remember(Row row)
     return kept;
 }
 
-// A server id names a log together with its child or, for the staff, with the teacher who recorded it.
+// A server id names a log together with its child or, for the staff, with the teacher who recorded it. Where the
+// server did not name that teacher, the staff member decides.
 bool LogMerge::hasSameOwner(const Row &row, const SqlValues &log) const
 {
-    return row.childId == log.at("child_id").toInt()
-           && (!m_people.isStaff || row.teacherId == log.at("teacher_id").toInt());
+    if (row.childId != log.at("child_id").toInt())
+        return false;
+    const int teacherId = log.at("teacher_id").toInt();
+    if (!m_people.isStaff || row.teacherId == teacherId)
+        return true;
+    return (row.teacherId == 0 || teacherId == 0) && row.staffId == log.at("staff_id").toInt();
 }
 
 // The copy is still pending when the reply to its upload was lost. The authorised person and the photos are not
