@@ -128,3 +128,17 @@ TEST_F(Upload, OfflineStartOnANewDayMakesTodaysRowsAlsoWithLogsWaiting)
         EXPECT_FALSE(isShown("spinner"));
     }
 }
+
+TEST_F(Upload, TabletLeftOnOvernightFindsTheMorningsCardsAlsoOffline)
+{
+    for (const bool isOnline : {true, false}) {
+        server.setOnline(isOnline);
+        device.clock->setNow(device.clock->now().addDays(1));
+        advance(25s);
+
+        type("100035");
+
+        EXPECT_EQ(shownChild(), 100035) << isOnline;
+        pressBack();
+    }
+}

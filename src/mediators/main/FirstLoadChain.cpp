@@ -1,9 +1,15 @@
 #include "mediators/main/FirstLoadChain.h"
 
 #include "core/AppConfig.h"
+#include "core/DateTimeManager.h"
 #include "events/LoadingEvent.h"
 #include "models/AttendanceModel.h"
 #include "views/screens/MainScreen.h"
+
+bool FirstLoadChain::ranOnAnotherDay() const
+{
+    return hasRun() && m_day != DateTimeManager::today();
+}
 
 void FirstLoadChain::onListAnswer(const Text &message)
 {
@@ -14,8 +20,9 @@ void FirstLoadChain::onListAnswer(const Text &message)
                                               &AttendanceModel::setDefaultTeacherDataFromPreviousAttendance,
                                               &AttendanceModel::setDefaultTeacherDataFromRecord};
 
-    if (std::exchange(m_hasRun, true))
+    if (hasRun())
         return;
+    m_day = DateTimeManager::today();
     const auto downloadPhotos = [this] { processDownloadStudentPhotos(); };
     if (message == AppConfig::sysMsg("Text1"))
         ensureRows(childSources, [=, this] { ensureRows(staffSources, downloadPhotos); });

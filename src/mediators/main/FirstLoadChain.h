@@ -11,7 +11,10 @@ class FirstLoadChain : public MainScreenPart
 public:
     using MainScreenPart::MainScreenPart;
 
-    bool hasRun() const { return m_hasRun; }
+    bool hasRun() const { return m_day.has_value(); }
+    bool ranOnAnotherDay() const;
+    /// Has the next list answer count as the first again.
+    void reset() { m_day.reset(); }
     /// Only the first call does anything.
     void onListAnswer(const Text &message);
 
@@ -22,5 +25,6 @@ private:
     void ensureRows(std::span<const Source> sources, const std::function<void()> &next);
     void processDownloadStudentPhotos();
 
-    bool m_hasRun = false;
+    /// The day on which it ran.
+    Text m_day;
 };

@@ -4,6 +4,7 @@
 #include "core/DateTimeManager.h"
 #include "models/AttendanceModel.h"
 #include "models/ClassModel.h"
+#include "views/screens/LevelClassScreen.h"
 #include "views/screens/MainScreen.h"
 
 void UploadDriver::start()
@@ -56,8 +57,18 @@ void UploadDriver::onIdle()
 {
     if (m_attendance.isLoadingLists || m_view.isRecordPageShown())
         m_view.startIdleTimer();
+    else if (m_firstLoad.ranOnAnotherDay() && qobject_cast<LevelClassScreen *>(m_view.activeScreen()))
+        beginNewDay();
     else
         processPendingLogItems(Trigger::Idle);
+}
+
+// A tablet that stays on overnight has no rows for the new day, and would find none of the morning's cards.
+void UploadDriver::beginNewDay()
+{
+    m_attendance.currentSelectedDate = DateTimeManager::now();
+    m_firstLoad.reset();
+    processPendingLogItems(Trigger::Request);
 }
 
 void UploadDriver::processPendingLogItems(Trigger trigger)

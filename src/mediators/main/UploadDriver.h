@@ -20,6 +20,7 @@ private:
     void listenForTriggers();
     void listenForAnswers();
     void onIdle();
+    void beginNewDay();
     void processPendingLogItems(Trigger trigger);
     void onPendingLogsRead(Trigger trigger);
     void onUploadDone();
