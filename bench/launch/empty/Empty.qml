@@ -1,0 +1,7 @@
+import QtQuick
+
+Window {
+    width: 640
+    height: 960
+    visible: true
+}

@@ -1,0 +1,95 @@
+// The shipped program in fresh processes: its start and its memory, against those of an empty Qt Quick window.
+#include "bench/launch/Launch.h"
+#include "bench/support/Fastest.h"
+#include "bench/support/Report.h"
+#include "bench/support/app/RunningApp.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr double LOGIN_SCREEN_LIMIT = 2;
+constexpr double MAIN_SCREEN_LIMIT = 3;
+constexpr double MEMORY_LIMIT = 2;
+constexpr int TURNS = 15;
+
+class LaunchBench
+{
+public:
+    LaunchBench() { const RunningApp firstLogin(m_centre, Folders::below(m_loggedIn.path())); }
+
+    int run()
+    {
+        measureStart();
+        measureMemory();
+        return m_report.exitCode();
+    }
+
+private:
+    Launch launchApp(const QTemporaryDir &dataDir) const
+    {
+        return Launch("attendance", {"--server", m_centre.url.toString(), "--data-dir", dataDir.path()});
+    }
+
+    // The programs take turns, so that all meet the same load on the machine.
+    void measureStart()
+    {
+        Fastest empty;
+        Fastest login;
+        Fastest main;
+        Fastest lists;
+        for (int turn = 0; turn < TURNS; ++turn) {
+            empty.add(Launch("empty-window").msUntil());
+            const QTemporaryDir newTablet;
+            login.add(launchApp(newTablet).msUntil("loginScreen", {"launchImage"}));
+            Launch app = launchApp(m_loggedIn);
+            main.add(app.msUntil("mainScreen", {"launchImage"}));
+            lists.add(app.msUntil(LargeCentre::FIRST_CLASS_TILE, {"spinner"}));
+        }
+        m_report.note("first frame of an empty window", empty.ms, "ms");
+        m_report.atMost("start to the login screen", login.ms / empty.ms, LOGIN_SCREEN_LIMIT, "times");
+        m_report.atMost("start to the main screen, login remembered", main.ms / empty.ms, MAIN_SCREEN_LIMIT, "times");
+        m_report.note("  and on until the day's lists are loaded", lists.ms / empty.ms, "times");
+    }
+
+    static void scrollThroughClass(Launch &app)
+    {
+        QSet<QString> photos;
+        for (int turn = 0; photos.size() < LargeCentre::CLASS_SIZE; ++turn) {
+            if (turn == LargeCentre::CLASS_SIZE)
+                qFatal("Only %d photos were shown", int(photos.size()));
+            for (const QString &photo : app.awaitRest().filter(QRegularExpression(R"(/tile\d+/photo$)")))
+                photos.insert(photo);
+            app.scroll("tileGrid");
+        }
+        app.awaitRest();
+    }
+
+    void measureMemory()
+    {
+        Launch empty("empty-window");
+        empty.msUntil();
+        empty.awaitRest();
+        m_report.note("memory of an empty window", empty.megabytes(), "MB");
+
+        Launch app = launchApp(m_loggedIn);
+        app.msUntil(LargeCentre::FIRST_CLASS_TILE, {"spinner"});
+        app.awaitRest();
+        app.tap(LargeCentre::FIRST_CLASS_TILE);
+        scrollThroughClass(app);
+        m_report.atMost("memory with a class of 40 photos", app.megabytes() / empty.megabytes(), MEMORY_LIMIT, "times");
+    }
+
+    Report m_report{"Start and memory, against an empty Qt Quick window"};
+    const LargeCentre m_centre;
+    const QTemporaryDir m_loggedIn;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QGuiApplication application(argc, argv);
+    return LaunchBench().run();
+}
