@@ -85,10 +85,7 @@ void Login::initData(const LoginAnswer &answer)
 
 void Login::onComplete()
 {
-    m_login.clearLogin();
-    m_teachers.saveLoginCache(m_username, m_password);
-    m_login.username = m_username;
-    m_login.password = m_password;
+    m_login.replaceLogin(m_username, m_password);
     m_attendance.isToRefreshLoginData = false;
     if (m_isSilent) {
         end();

@@ -46,6 +46,15 @@ void LoginDBManager::saveLoginCache(const QString &username, const QString &pass
     }));
 }
 
+void LoginDBManager::replaceLoginCache(const QString &username, const QString &password)
+{
+    await(loginconn().write([secrets = platform().secrets, username, password](SqlSession &db) {
+        db.run("DELETE FROM main.login");
+        if (const Text secret = secrets->encrypt(password))
+            db.insert("main.login", {{"username", username}, {"password", secret}});
+    }));
+}
+
 void LoginDBManager::clearLoginCache()
 {
     await(loginconn().write({"DELETE FROM main.login", {}}));

@@ -17,6 +17,8 @@ public:
     void processLogin();
     /// DATA_COMPLETE without data, once it is stored; no answer on a failure.
     void saveLoginCache(const QString &username, const QString &password);
+    /// Clears and saves in one write, so that a kill in between cannot leave the tablet without a login.
+    void replaceLoginCache(const QString &username, const QString &password);
     void clearLoginCache();
     void updateUsernameCache(const QString &username);
     void updatePasswordCache(const QString &password);

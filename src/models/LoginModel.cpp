@@ -14,6 +14,14 @@ void LoginModel::getLoginInfo()
     });
 }
 
+void LoginModel::replaceLogin(const QString &name, const QString &newPassword)
+{
+    LoginDBManager().replaceLoginCache(name, newPassword);
+    clean();
+    username = name;
+    password = newPassword;
+}
+
 void LoginModel::clearLogin()
 {
     LoginDBManager().clearLoginCache();

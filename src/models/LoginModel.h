@@ -11,6 +11,8 @@ public:
 
     /// Reads the earliest cached login into the two fields. Answers LoginEvent::GET_LOGIN_INFO_COMPLETE.
     void getLoginInfo();
+    /// Remembers this login alone, in the cache and in the fields.
+    void replaceLogin(const QString &name, const QString &newPassword);
     /// Empties the login cache and the fields.
     void clearLogin();
     /// These two change every entry of the login cache, not the fields.

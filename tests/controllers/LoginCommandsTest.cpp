@@ -1,4 +1,5 @@
 #include "controllers/CommandTest.h"
+#include "database/LoginDBConnection.h"
 #include "events/LoadingEvent.h"
 #include "events/LogoutEvent.h"
 
@@ -55,6 +56,17 @@ TEST_F(LoginCommands, SilentLoginRefreshesTheDataAndLeavesAWorkingTeacherHerClas
     EXPECT_EQ(count("teacher WHERE name = 'Hannah Koh'"), 1);
     EXPECT_EQ(classes().selectedClass->id, 12);
     EXPECT_FALSE(attendance().isToRefreshLoginData);
+}
+
+TEST_F(LoginCommands, SilentLoginThatIsNotStoredToTheEndKeepsTheRememberedOne)
+{
+    startSilentLogin();
+    subscriptions += LoginDBConnection::conn()->write(
+        {"CREATE TRIGGER interrupted BEFORE INSERT ON login BEGIN SELECT RAISE(ABORT, 'killed'); END", {}});
+
+    answerSilentLogin();
+
+    EXPECT_EQ(rememberedPassword(), server.password());
 }
 
 TEST_F(LoginCommands, DamagedAnswerToASilentLoginLeavesStoreAndModelsAsTheyWere)
