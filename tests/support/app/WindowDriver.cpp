@@ -30,6 +30,9 @@ QList<QQuickItem *> visibleIn(const QList<QQuickItem *> &roots)
 // Items are laid out just before a frame is drawn, and a test does not wait for frames.
 void layOut(QQuickItem *item)
 {
+    // A picture would be drawn anew each time, and lays nothing out.
+    if (item->inherits("BitmapItem") && item->childItems().isEmpty())
+        return;
     item->ensurePolished();
     for (QQuickItem *child : item->childItems())
         layOut(child);
