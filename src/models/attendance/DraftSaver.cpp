@@ -7,6 +7,15 @@
 #include "models/vo/Teacher.h"
 #include "platform/Platform.h"
 
+#include <QLoggingCategory>
+
+namespace {
+
+// Silent unless QT_LOGGING_RULES holds "sorvell.saves.debug=true".
+Q_LOGGING_CATEGORY(savesLog, "sorvell.saves", QtInfoMsg)
+
+} // namespace
+
 void DraftSaver::readLogs(const AttendancePtr &draft, Person person)
 {
     read(draft, person, [this, draft](const Read &read) {
@@ -72,6 +81,7 @@ void DraftSaver::finishFirst(bool isStored)
     if (isStored) {
         ++m_savesStored;
         m_state.hasBgProcess = true;
+        qCDebug(savesLog, "Saved %s %d", draft->isStaff() ? "staff member" : "child", draft->personId());
     }
     if (!m_saves.empty())
         startFirst();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QRandomGenerator>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+/// The chance in one run, and its length. While it lives, every failure says how to replay the run.
+///
+/// SORVELL_SOAK_SEED chooses another run, and SORVELL_SOAK_SCALE makes it that many times as long.
+class Dice
+{
+public:
+    Dice();
+
+    int scaled(int count) const { return count * m_scale; }
+
+    /// Both ends are included.
+    int between(int lowest, int highest) { return m_generator.bounded(lowest, highest + 1); }
+    std::chrono::milliseconds upTo(std::chrono::milliseconds longest);
+    bool oneIn(int count) { return between(1, count) == 1; }
+
+    template <class List>
+    auto pick(const List &list)
+    {
+        return std::data(list)[between(0, int(std::size(list)) - 1)];
+    }
+
+    template <class List>
+    List shuffled(List list)
+    {
+        std::shuffle(list.begin(), list.end(), m_generator);
+        return list;
+    }
+
+    /// Dice of their own for something that is asked at moments which the run does not control.
+    QRandomGenerator fork() { return {m_generator.generate()}; }
+
+private:
+    const int m_seed;
+    const int m_scale;
+    QRandomGenerator m_generator;
+    const testing::ScopedTrace m_replay;
+};

@@ -1,0 +1,110 @@
+#include "soak/DoorTeacher.h"
+
+#include "models/vo/AttendanceModeType.h"
+#include "soak/SoakTest.h"
+
+#include <QQuickItem>
+
+bool DoorTeacher::enter(const Visit &visit)
+{
+    if (!open(visit))
+        return false;
+    if (visit.mode == AttendanceModeType::ABSENT)
+        return tapWhenFree("status_absent");
+    if (visit.mode == AttendanceModeType::GONE_HOME && !tapWhenFree("status_gone_home"))
+        return false;
+    m_app.type(visit.temperature);
+    return true;
+}
+
+void DoorTeacher::confirm(const Visit &visit)
+{
+    switch (visit.ending) {
+    case Visit::Ending::NextCard:
+        break;
+    case Visit::Ending::BackKey:
+        m_app.pressBack();
+        break;
+    case Visit::Ending::OkButton:
+        // She does not wait for the button: a normal reading would go on by itself meanwhile.
+        if (m_app.isShown("spinner"))
+            m_app.pressBack();
+        else
+            m_app.tap("btnOk");
+        break;
+    case Visit::Ending::Waiting:
+        m_app.advance(2s);
+        tapWhenFree("visualCheckScreen/btnOk");
+        break;
+    }
+}
+
+void DoorTeacher::goHome()
+{
+    if (m_app.isShown("mainScreen") && !m_app.isShown("levelClassScreen"))
+        m_app.pressBack();
+    if (m_app.isShown("childrenScreen"))
+        m_app.pressBack();
+}
+
+bool DoorTeacher::open(const Visit &visit)
+{
+    if (m_app.isShown("loadingScreen"))
+        waitUntilFree();
+    if (m_app.isShown("loginScreen")) {
+        waitUntilFree();
+        m_app.logIn();
+    }
+    if (!m_app.isShown("mainScreen"))
+        return false;
+
+    if (visit.isStaff()) {
+        if (!openStaffList())
+            return false;
+        scrollTo("tileGrid", -visit.person - SoakTest::FIRST_STAFF);
+        tapWhenFree(QString("tile%1/photo").arg(-visit.person));
+    } else {
+        m_app.type(QString::number(visit.person));
+    }
+    if (m_app.shownPerson() == visit.person)
+        return m_app.isShown("form");
+
+    // No card is known while the day has no rows, so she asks for the lists.
+    if (openStaffList())
+        tapWhenFree("syncIcon");
+    return false;
+}
+
+bool DoorTeacher::openStaffList()
+{
+    goHome();
+    scrollTo("classGrid", 0);
+    return tapWhenFree("class0") && m_app.isShown("tileGrid");
+}
+
+void DoorTeacher::scrollTo(const QString &grid, int index)
+{
+    waitUntilFree();
+    if (QQuickItem *item = m_app.find(grid))
+        QMetaObject::invokeMethod(item, "scrollTo", Q_ARG(int, index));
+}
+
+bool DoorTeacher::tapWhenFree(const QString &path)
+{
+    waitUntilFree();
+    if (!m_app.isShown(path))
+        return false;
+    m_app.tap(path);
+    return true;
+}
+
+void DoorTeacher::waitUntilFree()
+{
+    for (auto waited = 0s; m_app.isShown("spinner"); waited += 5s) {
+        if (waited > 10min)
+            throw std::runtime_error("The busy indicator stays.");
+        m_app.advance(5s);
+    }
+    if (m_app.isShown("messageBoxClose"))
+        m_app.tap("messageBoxClose");
+}

@@ -1,0 +1,139 @@
+#include "soak/Monkey.h"
+#include "soak/SoakTest.h"
+#include "soak/Witness.h"
+#include "views/screens/MainScreen.h"
+
+#include <QMetaObject>
+
+using testing::IsEmpty;
+
+/// Random taps, long presses, cards, readings, back keys and waits, some of them faster than the app can follow.
+class RandomUse : public SoakTest, public testing::WithParamInterface<OperatingSystem>
+{
+protected:
+    static constexpr int childCount = 12;
+
+    RandomUse()
+    {
+        device.info.system = GetParam();
+        device.bluetooth->putInRange(FakeThermometer::blue());
+        device.bluetooth->putInRange(FakeThermometer::pink());
+        server.setCentre(generatedCentre(childCount, 3, 4));
+        server.setFaceCandidate(FIRST_CHILD, 95);
+        server.setRecording(false);
+        startLoggedIn();
+        attend();
+    }
+
+    void playRound()
+    {
+        if (dice.oneIn(25))
+            changeNetwork();
+        if (dice.oneIn(300))
+            beginNextDay();
+
+        isHurried = dice.oneIn(3);
+        for (int deeds = isHurried ? dice.between(2, 8) : 1; deeds > 0; --deeds) {
+            note((isHurried ? "hurried: " : "") + m_monkey.act());
+            witness.look();
+        }
+        isHurried = false;
+        settle();
+        witness.look();
+
+        expectNothingStuck();
+        witness.checkNewLogs();
+        if (std::exchange(m_hasExited, false))
+            startAgain();
+    }
+
+    void TearDown() override
+    {
+        if (HasFailure())
+            std::cout << "The run ended with:\n" << qPrintable(m_diary.join('\n')) << '\n';
+    }
+
+    Witness witness{*this};
+    QSet<QString> pagesSeen;
+
+private:
+    void attend()
+    {
+        witness.attend();
+        m_exit = platform().lifecycle.exitRequested.add([this] { m_hasExited = true; });
+    }
+
+    void startAgain()
+    {
+        note("restart");
+        restart();
+        attend();
+    }
+
+    // With or without a restart, since a tablet may be left on overnight.
+    void beginNextDay()
+    {
+        note("next day");
+        device.clock->setNow(device.clock->now().addDays(1));
+        server.setWefieEnabled(dice.oneIn(2));
+        if (dice.oneIn(2))
+            startAgain();
+    }
+
+    MainScreen *mainScreen() { return qobject_cast<MainScreen *>(screen()); }
+
+    bool isHoldingBackCards()
+    {
+        return mainScreen() && (mainScreen()->scanGate().isHeld() || mainScreen()->scanGate().isScanUnderWay);
+    }
+
+    void expectNothingStuck()
+    {
+        // A selfie takes three seconds to read. The run goes on into some of those.
+        if (isHoldingBackCards() && dice.oneIn(2))
+            return;
+        if (isHoldingBackCards())
+            advance(3s);
+        const auto isWaitingForSelfie = [this] {
+            return mainScreen() && (mainScreen()->isWefiePromptShown() || mainScreen()->photoCapture().isScreenOpen());
+        };
+        EXPECT_FALSE(isShown("spinner") && server.stalledCount() == 0 && !isWaitingForSelfie())
+            << "The busy indicator shows, and nothing is waited for.";
+        EXPECT_FALSE(isHoldingBackCards());
+    }
+
+    void note(const QString &deed)
+    {
+        constexpr int diaryLength = 40;
+        const QString page = mainScreen() ? mainScreen()->activeScreen()->metaObject()->className() : "";
+        pagesSeen.insert(page);
+        m_diary.append(QString("%1 -> %2 %3").arg(deed, page, textOf("personName")));
+        if (m_diary.size() > diaryLength)
+            m_diary.removeFirst();
+    }
+
+    Monkey m_monkey{*this, witness, childCount};
+    QStringList m_diary;
+    Subscription m_exit;
+    bool m_hasExited = false;
+};
+
+TEST_P(RandomUse, NothingSticksAndNoLogIsLostOrOnTheWrongPerson)
+{
+    for (int round = 0; round < dice.scaled(700); ++round) {
+        playRound();
+        ASSERT_FALSE(HasFailure()) << "In round " << round;
+    }
+    EXPECT_THAT(pagesSeen, testing::IsSupersetOf({"LevelClassScreen", "ChildrenListsScreen", "ChildSummaryScreen",
+                                                  "VisualCheckScreen", "RemarksScreen"}));
+
+    // The monkey may have left the app anywhere, with any window open.
+    restart();
+    letUploadFinish();
+    EXPECT_THAT(without(fingerprintsOf(witness.keptLogs()), fingerprintsOf(server.logs())), IsEmpty());
+    EXPECT_THAT(fingerprintsOf(store().pendingLogs()), IsEmpty());
+    std::cout << witness.logCount() << " logs\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(On, RandomUse, testing::Values(OperatingSystem::Android, OperatingSystem::IOS),
+                         [](const auto &run) { return run.param == OperatingSystem::IOS ? "IOS" : "Android"; });

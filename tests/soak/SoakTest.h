@@ -1,0 +1,35 @@
+#pragma once
+
+#include "soak/Dice.h"
+#include "soak/StoreFile.h"
+#include "support/app/AppTest.h"
+
+/// The whole app at a generated centre, with dice and a look into its store.
+class SoakTest : public AppTest
+{
+public:
+    static constexpr int FIRST_CHILD = 100001;
+    static constexpr int FIRST_STAFF = 501;
+
+    /// Drawing and fetching hundreds of portraits would take most of a run's time.
+    static QJsonObject withoutPictures(const QJsonObject &centre);
+
+    StoreFile store() const { return StoreFile(device.folders.storage); }
+    QString today() const { return serverDayKey(device.clock->now().date()); }
+
+    /// Whose name is on the record page: a child's id, a staff member's negated, or 0.
+    int shownPerson();
+
+    /// From now on the network is good, down, or fails some requests: refused, stalled, rubbish or the reply lost.
+    void changeNetwork();
+    /// Mends the network and leaves the tablet alone until it has had its chance to upload.
+    void letUploadFinish();
+    /// Nothing is pending, and for the present day the store holds just what the server holds.
+    void expectStoreAgreesWithServer();
+
+    /// While this is set, the app gets at most a few turns of the event loop after a touch or a key.
+    bool isHurried = false;
+    void settle() override;
+
+    Dice dice;
+};

@@ -1,0 +1,131 @@
+#include "soak/Witness.h"
+
+#include "models/vo/Attendance.h"
+#include "models/vo/AttendanceLog.h"
+#include "soak/SoakTest.h"
+#include "views/screens/MainScreen.h"
+
+#include <QQuickItem>
+#include <QRegularExpression>
+
+namespace {
+
+// In a generated centre each child has one authorised person.
+constexpr int parentIdOffset = 600000;
+
+} // namespace
+
+void Witness::attend()
+{
+    const auto onView = [this](View &view) {
+        if (auto *screen = qobject_cast<MainScreen *>(&view))
+            listenTo(*screen);
+    };
+    m_listeners.clear();
+    onView(*m_app.screen());
+    m_listeners += Stage::current().viewAdded.add(onView);
+
+    using E = AttendanceEvent;
+    m_listeners += m_app.bus().on(E::PROCESS_ATTENDANCE_LOG_ITEM_DONE, [this](const E &e) { onSaved(*e.attendance); });
+    m_listeners += m_app.bus().on(E::SEND_FACE_DONE, [this] { m_lastScanned = SoakTest::FIRST_CHILD; });
+    // Deleting an arrival takes the person's other logs along.
+    m_listeners += m_app.bus().on(E::DELETE_LOG_COMPLETE, [this](const E &deletion) {
+        m_kept.removeIf([&log = *deletion.logItem](const StoredLog &kept) {
+            return kept.childId == log.childId && kept.staffId == log.staffId && kept.date == log.date;
+        });
+    });
+}
+
+void Witness::listenTo(MainScreen &screen)
+{
+    using E = AttendanceEvent;
+    m_listeners += screen.on(E::GET_STUDENT_CLASSES, [this](const E &scan) { m_lastScanned = scan.childId; });
+    m_listeners += screen.on(E::UPDATE_TEMPERATURE_VALUE, [this, &screen](const E &reading) {
+        onReading(reading.searchVars.temp.value_or(""), screen.scanGate().isScanUnderWay);
+    });
+}
+
+void Witness::look()
+{
+    const int shown = m_app.shownPerson();
+    if (shown == 0)
+        return;
+    m_chosen = {shown};
+    if (m_app.isShown("degreesWheel")) {
+        const QObject &wheels = *m_app.find("temperatureRow")->property("view").value<QObject *>();
+        m_temperatures.insert({shown, 10 * wheels.property("degrees").toInt() + wheels.property("tenths").toInt()});
+    }
+}
+
+void Witness::noteTouch(QPoint point)
+{
+    const QQuickItem *grid = m_app.find("tileGrid");
+    if (!grid)
+        return;
+    const auto *content = grid->property("contentItem").value<QQuickItem *>();
+    const QPointF inGrid = content->mapFromScene(point);
+    const QQuickItem *tile = content->childAt(inGrid.x(), inGrid.y());
+    if (!tile)
+        return;
+    if (std::exchange(m_hasRested, false))
+        m_chosen.clear();
+    const int id = tile->objectName().remove("tile").toInt();
+    m_chosen.insert(id < SoakTest::FIRST_CHILD ? -id : id);
+}
+
+QString Witness::remarkFor(int person)
+{
+    // Digits typed at this speed would be a card.
+    QString letters = QString::number(std::abs(person));
+    for (QChar &digit : letters)
+        digit = QChar('a' + digit.digitValue());
+    return '<' + letters + '>';
+}
+
+void Witness::onReading(const QString &temperature, bool followsScan)
+{
+    look();
+    for (const int person : followsScan ? QSet{m_lastScanned} : m_chosen)
+        m_temperatures.insert({person, qRound(10 * temperature.toDouble())});
+}
+
+void Witness::onSaved(const Attendance &draft)
+{
+    const int person = draft.isStaff() ? -draft.teacherId : draft.childId;
+    look();
+    EXPECT_THAT(m_chosen, testing::Contains(person)) << "The save is not for the person on the screen.";
+    m_saved.insert(person);
+    // On a real clock no two saves share a millisecond, and with it their reference code.
+    m_app.device.clock->setNow(m_app.device.clock->now().addMSecs(1));
+}
+
+void Witness::checkNewLogs()
+{
+    for (const StoredLog &log : m_app.store().logs(QString("id > %1").arg(m_lastRow))) {
+        const QString fingerprint = fingerprintsOf({log}).first();
+        if (m_known.contains(fingerprint))
+            continue;
+        SCOPED_TRACE(qPrintable(fingerprint));
+        check(log);
+        m_known.insert(fingerprint);
+        m_kept.append(log);
+    }
+    m_lastRow = m_app.store().value("SELECT MAX(id) FROM attendance_log").toInt();
+    m_saved.clear();
+    m_hasRested = !m_app.isShown("spinner") && !m_app.isShown("cameraScreen");
+    if (m_hasRested && m_app.shownPerson() == 0)
+        m_temperatures.clear();
+}
+
+void Witness::check(const StoredLog &log)
+{
+    static const QRegularExpression remark("<[a-j]+>");
+    EXPECT_TRUE(m_saved.contains(log.person())) << "No save was answered for this person.";
+    EXPECT_THAT(log.authWithId, testing::AnyOf(0, log.childId + parentIdOffset)) << "That is another child's parent.";
+    if (log.action == AttendanceLog::TEMP_CHECK) {
+        EXPECT_TRUE(m_temperatures.contains({log.person(), qRound(10 * log.value.toDouble())}))
+            << "This temperature was not taken of this person.";
+    }
+    for (const QRegularExpressionMatch &match : remark.globalMatch(log.value))
+        EXPECT_EQ(match.captured(), remarkFor(log.person())) << "This remark was typed for somebody else.";
+}
