@@ -5,11 +5,27 @@
 #include "views/StageWindow.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickView>
 
+#include <future>
+
 Q_IMPORT_QML_PLUGIN(SorvellPlugin)
+
+namespace {
+
+QImage readLaunchImage(const QString &applicationFolder)
+{
+    const QString path = applicationFolder + "/Default@2x.png";
+    QImage image(path);
+    if (image.isNull())
+        qWarning("The launch image %s cannot be read", qPrintable(path));
+    return image;
+}
+
+} // namespace
 
 AttendanceAppBase::AttendanceAppBase(DeviceInfo device, Folders folders, Devices devices, std::optional<QUrl> server)
     : m_platform(std::move(device), std::move(folders), std::move(devices)), m_core(std::move(server)),
@@ -23,6 +39,7 @@ AttendanceAppBase::~AttendanceAppBase()
         m_window->disconnect(m_stageWindow.get());
     qGuiApp->disconnect(m_stageWindow.get());
     m_window.reset();
+    m_engine.reset();
     m_root.reset();
 }
 
@@ -30,7 +47,6 @@ void AttendanceAppBase::start()
 {
     constexpr QSize design(640, 960);
     ScreenManager::init(m_stage.height(), m_stage.width(), design.height(), design.width());
-    showLaunchImage();
     openWindow();
     followForeground();
 
@@ -40,27 +56,24 @@ void AttendanceAppBase::start()
     m_stageWindow->setRoot(m_root.get());
 }
 
-void AttendanceAppBase::showLaunchImage()
-{
-    const QString path = m_platform.folders.application + "/Default@2x.png";
-    const QImage image(path);
-    if (image.isNull())
-        qWarning("The launch image %s cannot be read", qPrintable(path));
-    m_stageWindow->setLaunchImage(image);
-}
-
 void AttendanceAppBase::openWindow()
 {
     // Text is never scaled, and distance fields of Chinese glyphs are slow to make.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
-    m_window = std::make_unique<QQuickView>();
+    // Making the first window loads the graphics driver. Meanwhile other threads read the launch image and the look.
+    auto launchImage = std::async(std::launch::async, readLaunchImage, m_platform.folders.application);
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath("qrc:/qt/qml");
+    const QQmlComponent look(m_engine.get(), m_stageWindow->source(), QQmlComponent::Asynchronous);
+    m_window = std::make_unique<QQuickView>(m_engine.get(), nullptr);
+    m_stageWindow->setLaunchImage(launchImage.get());
+
     m_window->setTitle(m_platform.device.appName);
     m_window->setMinimumSize(m_platform.device.screenSize);
     m_window->setMaximumSize(m_platform.device.screenSize);
     m_window->resize(m_platform.device.screenSize);
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_window->engine()->addImportPath("qrc:/qt/qml");
     m_window->setInitialProperties({{"view", QVariant::fromValue(m_stageWindow.get())}});
     m_window->setSource(m_stageWindow->source());
 

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 class MainApp;
+class QQmlEngine;
 class QQuickView;
 class StageWindow;
 
@@ -25,7 +26,6 @@ public:
     MainApp &root() const { return *m_root; }
 
 private:
-    void showLaunchImage();
     void openWindow();
     void followForeground();
 
@@ -36,5 +36,6 @@ private:
     AttendanceContext m_context;
     ViewPtr<StageWindow> m_stageWindow;
     ViewPtr<MainApp> m_root;
+    std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickView> m_window;
 };

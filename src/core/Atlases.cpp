@@ -8,9 +8,12 @@ namespace {
 
 QImage loadLogo(const QString &name)
 {
+    const std::optional<double> scale = Core::current().logoScale;
+    if (!scale)
+        return {};
     // A texture's scale says how many of its pixels make a point; the pixels themselves stay as packaged.
     QImage logo(platform().folders.application + "/images/" + name);
-    logo.setDevicePixelRatio(ScreenManager::scale());
+    logo.setDevicePixelRatio(*scale);
     return logo;
 }
 
@@ -28,16 +31,15 @@ AssetBase &AttendanceAtlas::assetBase()
 
 void Assets::initialize()
 {
-    Core::current().logoSG = loadLogo("logo_sg.png");
-    Core::current().logoCH = loadLogo("logo_ch.png");
+    Core::current().logoScale = ScreenManager::scale();
 }
 
 QImage Assets::LOGO_SG()
 {
-    return Core::current().logoSG;
+    return loadLogo("logo_sg.png");
 }
 
 QImage Assets::LOGO_CH()
 {
-    return Core::current().logoCH;
+    return loadLogo("logo_ch.png");
 }

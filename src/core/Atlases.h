@@ -18,7 +18,7 @@ public:
     static void load() { assetBase().loadSheet("attendance_atlas"); }
 };
 
-/// The regular and the Chinese logo, at the screen's scale.
+/// The regular and the Chinese logo, at the screen's scale. Each is decoded when asked for, to keep the start short.
 class Assets
 {
 public:

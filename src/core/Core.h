@@ -23,6 +23,5 @@ public:
 
     AssetBase uiAtlas;
     AssetBase attendanceAtlas;
-    QImage logoSG;
-    QImage logoCH;
+    std::optional<double> logoScale;
 };
