@@ -10,46 +10,36 @@
 
 #include <map>
 
-/// One player for each file, kept so that the next beep starts at once.
+/// A new player for every sound: one that has reached its end swallows the start of its next run, and a beep whole.
 struct MediaSoundPlayer::Players
 {
     struct Player
     {
         QAudioOutput output;
         QMediaPlayer media;
-        Channel channel = 0;
     };
 
     void play(const QString &path, Channel channel)
     {
         if (QMediaDevices::defaultAudioOutput().isNull())
             return;
-        Player &player = byPath[path];
-        if (!player.media.audioOutput()) {
-            player.media.setAudioOutput(&player.output);
-            player.media.setSource(QUrl::fromLocalFile(path));
-        }
-        player.channel = channel;
-        player.media.stop();
+        Player &player = byChannel[channel];
+        player.media.setAudioOutput(&player.output);
+        player.media.setSource(QUrl::fromLocalFile(path));
         player.media.play();
+        std::erase_if(byChannel, [](const auto &entry) {
+            return entry.second.media.playbackState() == QMediaPlayer::StoppedState;
+        });
     }
 
-    void stop(Channel channel)
-    {
-        for (auto &[path, player] : byPath) {
-            if (player.channel == channel)
-                player.media.stop();
-        }
-    }
-
-    std::map<QString, Player> byPath;
+    std::map<Channel, Player> byChannel;
 };
 
 MediaSoundPlayer::MediaSoundPlayer() : m_players(std::make_unique<Players>()), m_worker(std::make_unique<Worker>()) {}
 
 MediaSoundPlayer::~MediaSoundPlayer()
 {
-    m_worker->post([players = m_players.get()] { players->byPath.clear(); });
+    m_worker->post([players = m_players.get()] { players->byChannel.clear(); });
 }
 
 SoundPlayer::Channel MediaSoundPlayer::play(const QString &path)
@@ -61,5 +51,5 @@ SoundPlayer::Channel MediaSoundPlayer::play(const QString &path)
 
 void MediaSoundPlayer::stop(Channel channel)
 {
-    m_worker->post([players = m_players.get(), channel] { players->stop(channel); });
+    m_worker->post([players = m_players.get(), channel] { players->byChannel.erase(channel); });
 }
