@@ -176,6 +176,23 @@ TEST_F(CameraScanner, FaceModeSendsOneSearchAtATimeAndReadsNoCodes)
     EXPECT_THAT(scans, ElementsAre("nobody"));
 }
 
+TEST_F(CameraScanner, SlowFaceSearchDoesNotReplaceTheChildOfALaterCard)
+{
+    storeSetting("state", "face");
+    server.setFaceCandidate(100001, 95);
+    server.failNext(CentreServer::Fault::Stall, 1, FACE_SEARCH);
+    openScanner();
+    holdUp(portrait());
+    ASSERT_EQ(server.stalledCount(), 1);
+
+    type("100004");
+    server.releaseStalled();
+    settle();
+
+    expectRecordOf("Arjun Nair");
+    EXPECT_FALSE(isShown("spinner"));
+}
+
 TEST_F(CameraScanner, EveryWayOfClosingLetsGoOfTheCamera)
 {
     const std::function<void()> waysToClose[] = {

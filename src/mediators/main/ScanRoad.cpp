@@ -47,6 +47,7 @@ void ScanRoad::start()
         enqueue([this, reading] { deliverReading(reading); });
     });
     m_subscriptions += m_view.on(Event::SEND_FACE, [this](const Event &face) {
+        m_isFaceOvertaken = false;
         m_view.removeSpinner();
         m_bus.dispatch(face.clone());
     });
@@ -98,6 +99,7 @@ void ScanRoad::takeNext()
 
 void ScanRoad::onCodeScanned(const AttendanceEvent &scan)
 {
+    m_isFaceOvertaken = true;
     if (scan.username)
         enqueueScan([this, username = *scan.username] { findByUsername(username); });
     else
@@ -106,6 +108,9 @@ void ScanRoad::onCodeScanned(const AttendanceEvent &scan)
 
 void ScanRoad::onFaceAnswer(const QJsonObject &response)
 {
+    // A slow answer would push the card's child off the screen, and take the temperature meant for that child.
+    if (m_isFaceOvertaken)
+        return;
     const QJsonArray results = response["Results"].toArray();
     if (results.isEmpty()) {
         m_view.restartCameraView();

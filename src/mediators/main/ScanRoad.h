@@ -38,6 +38,8 @@ private:
     PersonLookup m_lookup{m_bus, m_view, m_attendance, m_classes};
     std::deque<std::function<void()>> m_waiting;
     bool m_isLookingUp = false;
+    /// A card or code was scanned after the last face was sent.
+    bool m_isFaceOvertaken = false;
     /// Whom the temperatures that waited behind a scan are for: its child, or null when it failed.
     std::optional<AttendancePtr> m_scanned;
     Timer m_rearm;
