@@ -142,3 +142,31 @@ TEST_F(Upload, TabletLeftOnOvernightFindsTheMorningsCardsAlsoOffline)
         pressBack();
     }
 }
+
+TEST_F(Upload, TabletWokenInTheMorningFindsTheFirstCardAtOnce)
+{
+    platform().lifecycle.setActive(false);
+    advance(24h);
+    platform().lifecycle.setActive(true);
+    settle();
+
+    type("100035");
+
+    EXPECT_EQ(shownChild(), 100035);
+}
+
+TEST_F(Upload, HeaderTapSendsWaitingLogsFromTheHomeScreenOnceAPageWasSwitched)
+{
+    recordArrivals(1);
+    tap("headerLogo");
+    tap("class0");
+    tap("headerTeacher");
+    advance(2s);
+    tap("headerLogo");
+    EXPECT_EQ(count("saveLogItems"), 0);
+
+    tap("headerLogo");
+
+    EXPECT_EQ(server.logs().size(), 1);
+    EXPECT_FALSE(isShown("headerSyncIcon"));
+}

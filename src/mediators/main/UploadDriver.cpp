@@ -4,6 +4,7 @@
 #include "core/DateTimeManager.h"
 #include "models/AttendanceModel.h"
 #include "models/ClassModel.h"
+#include "platform/Platform.h"
 #include "views/screens/LevelClassScreen.h"
 #include "views/screens/MainScreen.h"
 
@@ -36,6 +37,11 @@ void UploadDriver::listenForTriggers()
             startManualPass();
     });
     m_subscriptions += m_view.on(AttendanceEvent::PROCESS_UPON_UI_IDLE, [this] { onIdle(); });
+    // The idle timer stands still while the tablet sleeps, and the morning's first card does not wait for it.
+    m_subscriptions += platform().lifecycle.activated.add([this] {
+        if (m_firstLoad.ranOnAnotherDay())
+            onIdle();
+    });
 }
 
 void UploadDriver::listenForAnswers()
