@@ -33,6 +33,16 @@ DeviceInfo describeDevice(const Options &options, const Folders &folders)
             .deviceId = deviceIdentifier(folders.storage)};
 }
 
+// Without one, Qt aborts with a message about its plug-ins.
+bool hasDisplay()
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    return !(qgetenv("DISPLAY") + qgetenv("WAYLAND_DISPLAY") + qgetenv("QT_QPA_PLATFORM")).isEmpty();
+#else
+    return true;
+#endif
+}
+
 QStringList toArguments(int argc, char *argv[])
 {
     QStringList arguments;
@@ -57,6 +67,10 @@ int main(int argc, char *argv[])
         return exit->code;
     }
     const Options &options = std::get<Options>(parsed);
+    if (!hasDisplay()) {
+        std::fputs("There is no display to show the app on.\n", stderr);
+        return 1;
+    }
 
     const QGuiApplication application(programNameOnly, argv);
     QGuiApplication::setApplicationName("sorvell-attendance");
