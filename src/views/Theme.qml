@@ -28,8 +28,6 @@ QtObject {
     readonly property color deepTeal: "#0B7F83"
     readonly property color mist: "#DDF4F2"
     readonly property color sunny: "#FFC845"
-    readonly property color coral: "#FF6B6B"
-    readonly property color lilac: "#9B8CF2"
 
     readonly property color page: "#F2F8F8"
     readonly property color card: "#FFFFFF"

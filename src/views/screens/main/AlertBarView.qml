@@ -29,7 +29,7 @@ Item {
             height: bar.height
             text: root.view.message
             color: root.view.textColor
-            size: 0.42 * bar.height
+            size: 0.3 * bar.height
             fits: true
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

@@ -38,9 +38,10 @@ Rectangle {
         width: 0.62 * root.width
         height: root.height
         bold: true
-        size: 0.04 * Theme.width
+        size: 0.05 * Theme.width
         color: root.tint
         fits: true
+        wrapMode: Text.WordWrap
     }
 
     TapArea {

@@ -63,7 +63,7 @@ Rectangle {
             objectName: "messageBoxText"
             anchors.fill: parent
             anchors.margins: box.margin
-            anchors.topMargin: box.margin + (header.visible ? header.height : 0)
+            anchors.topMargin: 0.1 * box.width + (header.visible ? header.height : 0)
             anchors.bottomMargin: box.margin + (button.visible ? button.height + 0.04 * box.width : 0)
             text: root.view.contents
             textFormat: root.view.isHTML ? Text.StyledText : Text.PlainText
