@@ -131,14 +131,15 @@ TEST_F(Upload, OfflineStartOnANewDayMakesTodaysRowsAlsoWithLogsWaiting)
 
 TEST_F(Upload, TabletLeftOnOvernightFindsTheMorningsCardsAlsoOffline)
 {
-    for (const bool isOnline : {true, false}) {
+    // Neither child is in the list that is still loaded from the day before, where a card is looked for first.
+    for (const auto &[isOnline, childId] : {std::pair{true, 100001}, {false, 100035}}) {
         server.setOnline(isOnline);
         device.clock->setNow(device.clock->now().addDays(1));
         advance(25s);
 
-        type("100035");
+        type(QString::number(childId));
 
-        EXPECT_EQ(shownChild(), 100035) << isOnline;
+        EXPECT_EQ(shownChild(), childId) << isOnline;
         pressBack();
     }
 }
@@ -150,9 +151,9 @@ TEST_F(Upload, TabletWokenInTheMorningFindsTheFirstCardAtOnce)
     platform().lifecycle.setActive(true);
     settle();
 
-    type("100035");
+    type("100001");
 
-    EXPECT_EQ(shownChild(), 100035);
+    EXPECT_EQ(shownChild(), 100001);
 }
 
 TEST_F(Upload, HeaderTapSendsWaitingLogsFromTheHomeScreenOnceAPageWasSwitched)
