@@ -16,7 +16,7 @@ constexpr auto rearmDelay = 2s;
 std::optional<int> bestCandidate(const QJsonObject &result)
 {
     constexpr double minimumScore = 90;
-    for (const QJsonValue &candidate : result["Candidates"].toArray()) {
+    for (const QJsonValue candidate : result["Candidates"].toArray()) {
         if (Loose::toNumber(candidate["Score"]) >= minimumScore)
             return Loose::toInt(candidate["PersonId"]);
     }
