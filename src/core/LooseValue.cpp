@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,11 @@ constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 int wholePart(double number)
 {
     return std::abs(number) <= std::numeric_limits<int>::max() ? int(number) : 0;
+}
+
+bool isDigit(QChar character)
+{
+    return character >= '0' && character <= '9';
 }
 
 } // namespace
@@ -32,7 +38,8 @@ double Loose::number(const Text &text)
     const QString trimmed = text->trimmed();
     if (trimmed.isEmpty())
         return 0;
-    if (decimal.match(trimmed).hasMatch())
+    // A list load reads thousands of ids, which need no pattern.
+    if (std::ranges::all_of(trimmed, isDigit) || decimal.match(trimmed).hasMatch())
         return trimmed.toDouble();
     if (hexadecimal.match(trimmed).hasMatch())
         return double(trimmed.toLongLong(nullptr, 16));
