@@ -1,5 +1,6 @@
 #include "bench/support/YearStore.h"
 
+#include "bench/support/Fastest.h"
 #include "bench/support/Timing.h"
 #include "core/DateTimeManager.h"
 #include "database/DBConnection.h"
@@ -119,11 +120,11 @@ double YearStore::bareScanMs(const Folders &folders, int runs)
 double YearStore::inBareScans(const Folders &folders, const std::function<void()> &work,
                               const std::function<void()> &setUp)
 {
-    double workMs = std::numeric_limits<double>::infinity();
-    double scanMs = workMs;
+    Fastest whole;
+    Fastest scan;
     for (int turn = 0; turn < TURNS; ++turn) {
-        workMs = std::min(workMs, fastestMs(work, setUp, 1));
-        scanMs = std::min(scanMs, bareScanMs(folders, 1));
+        whole.add(fastestMs(work, setUp, 1));
+        scan.add(bareScanMs(folders, 1));
     }
-    return workMs / scanMs;
+    return whole.ms / scan.ms;
 }
