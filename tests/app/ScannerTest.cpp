@@ -33,7 +33,6 @@ QImage stacked(const QImage &upper, const QImage &lower)
 class CameraScanner : public AppTest
 {
 protected:
-    MainScreen &mainScreen() { return *qobject_cast<MainScreen *>(screen()); }
     bool isOpen() { return isShown("scannerOverlay"); }
 
     void storeSetting(const QString &member, const QString &value)

@@ -50,7 +50,7 @@ protected:
     {
         KeyValueStore(device.folders.storage).setValue(MyConstants::SCANNER_STATE_SO, "isVisualCheck", "no");
         startConnectedTo(thermometer);
-        static_cast<MainScreen *>(screen())->processScannedId(100001);
+        mainScreen().processScannedId(100001);
         settle();
 
         radio.notify(thermometer.notification(36.9).chopped(2));

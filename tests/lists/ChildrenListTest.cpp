@@ -105,7 +105,7 @@ TEST_F(ChildrenList, TheRecentListAsksTheServerOnlyWhenItsLastAnswerIsOld)
     reopenAfter(29s);
     EXPECT_EQ(listRequests().size(), 1);
 
-    execute("DROP TABLE attendance");
+    alterStore("DROP TABLE attendance");
     reopenAfter(0s);
     EXPECT_EQ(textOf("alertBar"), "There was an unexpected error while fetching the data");
     EXPECT_FALSE(isShown("spinner"));

@@ -1,8 +1,5 @@
 #include "lists/ListsTest.h"
 
-#include "database/DBConnection.h"
-#include "views/screens/MainScreen.h"
-
 #include <QRegularExpression>
 
 void ListsTest::startAtClass(int classId)
@@ -41,16 +38,4 @@ ListsTest::Ids ListsTest::idsOf(const QString &prefix)
 QImage ListsTest::photoOf(int personId)
 {
     return find(tile(personId) + "/photo")->property("image").value<QImage>();
-}
-
-MainScreen &ListsTest::mainScreen()
-{
-    return dynamic_cast<MainScreen &>(*screen());
-}
-
-void ListsTest::execute(const QString &sql)
-{
-    const Subscription answer =
-        DBConnection::conn()->write({sql, {}}, [](const SqlResult &result) { EXPECT_FALSE(result.error); });
-    settle();
 }

@@ -4,8 +4,6 @@
 
 #include <QQuickItem>
 
-class MainScreen;
-
 /// The app at the demo centre, with what the tests of the lists look at.
 class ListsTest : public AppTest
 {
@@ -26,6 +24,4 @@ public:
     QString iconsOf(int personId) { return symbolsIn(tile(personId)).join(' '); }
     QImage photoOf(int personId);
     QList<ServerRequest> listRequests() const { return server.requests("getAttendances"); }
-    MainScreen &mainScreen();
-    void execute(const QString &sql);
 };

@@ -111,7 +111,7 @@ TEST_F(QuickAction, ScrollingFromASmileyRecordsNothing)
 TEST_F(QuickAction, AFailedSaveSaysSoAndLeavesTheTile)
 {
     startAtClass(14);
-    execute("CREATE TRIGGER full BEFORE INSERT ON attendance_log BEGIN SELECT RAISE(ABORT, 'full'); END");
+    setStoreFull(true);
     hold("tile100035/modeIcon");
     EXPECT_EQ(textOf("alertBar"), "Update Error");
     EXPECT_EQ(iconsOf(100035), "Smiley_Present_up Visual_Check_up");

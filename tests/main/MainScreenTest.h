@@ -7,7 +7,6 @@
 class MainScreenTest : public AppTest
 {
 protected:
-    MainScreen &mainScreen() { return dynamic_cast<MainScreen &>(*screen()); }
     AttendanceModel &attendance() { return model<AttendanceModel>(); }
 
     /// The child whose record is on the screen; 0 for none.

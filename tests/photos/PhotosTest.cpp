@@ -1,15 +1,12 @@
 #include "photos/PhotosTest.h"
 
 #include "core/ImageCodec.h"
-#include "database/DBConnection.h"
 #include "models/vo/Attendance.h"
 #include "views/screens/MainScreen.h"
 
 #include <QDir>
 #include <QPainter>
 #include <QQuickItem>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 PhotosTest::PhotosTest()
 {
@@ -37,11 +34,6 @@ QString PhotosTest::describe(const QImage &photo)
 QString PhotosTest::describe(const QString &base64)
 {
     return base64.startsWith("/9j/") ? describe(ImageCodec::fromBase64(base64)) : "none";
-}
-
-MainScreen &PhotosTest::mainScreen()
-{
-    return dynamic_cast<MainScreen &>(*screen());
 }
 
 QString PhotosTest::page()
@@ -81,17 +73,4 @@ QStringList PhotosTest::uploaded()
     for (const StoredLog &log : uploadedLogs())
         lines.append(QString("%1 %2 %3").arg(log.person()).arg(log.action, log.value).trimmed());
     return lines;
-}
-
-void PhotosTest::setStoreFull(bool isFull)
-{
-    {
-        QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "saboteur");
-        store.setDatabaseName(device.folders.storage + '/' + DBConnection::DB_FOLDER + '/' + DBConnection::DB_NAME);
-        ASSERT_TRUE(store.open());
-        ASSERT_TRUE(QSqlQuery(store).exec(
-            isFull ? "CREATE TRIGGER no_room BEFORE INSERT ON attendance_log BEGIN SELECT RAISE(FAIL, 'full'); END"
-                   : "DROP TRIGGER no_room"));
-    }
-    QSqlDatabase::removeDatabase("saboteur");
 }

@@ -4,8 +4,6 @@
 
 #include <QImage>
 
-class MainScreen;
-
 /// A centre in which two children of one class have arrived, with a picture held up to the camera.
 class PhotosTest : public AppTest
 {
@@ -21,8 +19,6 @@ protected:
     static QString describe(const QImage &photo);
     static QString describe(const QString &base64);
 
-    MainScreen &mainScreen();
-    void scan(int childId) { type(QString::number(childId)); }
     /// The page state, and whose record it shows: "childSummary 100035", "home" or "list".
     QString page();
     QImage pictureIn(const QString &path);
@@ -33,8 +29,6 @@ protected:
     QList<StoredLog> uploadedLogs();
     /// The same, each as "<child id or negated staff id> <action> <value>".
     QStringList uploaded();
-    /// Has the store refuse every new log, or take them again.
-    void setStoreFull(bool isFull);
 
 private:
     int m_lastLogId = 0;

@@ -159,7 +159,7 @@ TEST_F(MainRoad, InDismissalModeEachScanSendsTheChildBeforeHome)
 TEST_F(MainRoad, AFailedSaveKeepsTheDraftOnItsChildEvenWhenAScanAskedForIt)
 {
     open();
-    alterStore("CREATE TRIGGER full BEFORE INSERT ON attendance_log BEGIN SELECT RAISE(ABORT, 'full'); END");
+    setStoreFull(true);
     scan(ava);
     type("36.6");
     advance(2s);
@@ -170,7 +170,7 @@ TEST_F(MainRoad, AFailedSaveKeepsTheDraftOnItsChildEvenWhenAScanAskedForIt)
     EXPECT_EQ(shownName(), "Ava Lee");
     EXPECT_EQ(textOf("temperatureReading"), "36.6");
 
-    alterStore("DROP TRIGGER full");
+    setStoreFull(false);
     tap("btnOk");
     EXPECT_EQ(shownName(), "Ava Lee");
     EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 36.6"}));

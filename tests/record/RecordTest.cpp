@@ -2,10 +2,7 @@
 
 #include "views/screens/MainScreen.h"
 
-#include <QDirIterator>
 #include <QQuickItem>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 void RecordTest::open(bool requiresVisualCheck)
 {
@@ -14,11 +11,6 @@ void RecordTest::open(bool requiresVisualCheck)
     settings.isVisualCheckRequired = requiresVisualCheck ? "yes" : "no";
     settings.updateScannerStates();
     mainScreen().setScannerSettings(settings);
-}
-
-MainScreen &RecordTest::mainScreen()
-{
-    return *static_cast<MainScreen *>(screen());
 }
 
 void RecordTest::loadLists()
@@ -50,17 +42,6 @@ void RecordTest::deleteLine(const QString &text)
     if (QQuickItem *icon = find("doomed"))
         icon->setObjectName("btnDelete");
     tap("messageBoxOk");
-}
-
-void RecordTest::alterStore(const QString &statement)
-{
-    QDirIterator files(device.dataDir.path(), {"cache_*.sqlite"}, QDir::Files, QDirIterator::Subdirectories);
-    {
-        QSqlDatabase store = QSqlDatabase::addDatabase("QSQLITE", "outside");
-        store.setDatabaseName(files.next());
-        EXPECT_TRUE(store.open() && QSqlQuery(store).exec(statement));
-    }
-    QSqlDatabase::removeDatabase("outside");
 }
 
 QStringList RecordTest::lines()

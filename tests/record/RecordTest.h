@@ -2,8 +2,6 @@
 
 #include "support/app/AppTest.h"
 
-class MainScreen;
-
 /// The logged-in app, at a centre that asks for neither a visual check nor a selfie unless a test says so.
 class RecordTest : public AppTest
 {
@@ -15,9 +13,7 @@ public:
     RecordTest() { server.setWefieEnabled(false); }
 
     void open(bool requiresVisualCheck = false);
-    MainScreen &mainScreen();
 
-    void scan(int childId) { type(QString::number(childId)); }
     /// Has another tablet record an arrival. The app learns of it at the start, or with loadLists().
     void arriveElsewhere(int childId) { server.addLog({.childId = childId, .action = "mode", .value = "1"}); }
     void loadLists();
@@ -25,8 +21,6 @@ public:
     void takeSelfie();
     /// Deletes the log line that holds this text, and confirms.
     void deleteLine(const QString &text);
-    /// Runs a statement on the app's store from outside.
-    void alterStore(const QString &statement);
 
     QString shownName() { return textOf("recordScreen/personName"); }
     QStringList lines();

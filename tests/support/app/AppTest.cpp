@@ -2,7 +2,9 @@
 
 #include "app/AttendanceAppStandAlone.h"
 #include "core/MyConstants.h"
+#include "database/DBConnection.h"
 #include "views/MainApp.h"
+#include "views/screens/MainScreen.h"
 
 #include <QQuickView>
 
@@ -105,4 +107,22 @@ Context &AppTest::context()
 UiView *AppTest::screen()
 {
     return m_app->root().screen();
+}
+
+MainScreen &AppTest::mainScreen()
+{
+    return dynamic_cast<MainScreen &>(*screen());
+}
+
+void AppTest::alterStore(const QString &statement)
+{
+    const Subscription answer =
+        DBConnection::conn()->write({statement, {}}, [](const SqlResult &result) { EXPECT_FALSE(result.error); });
+    settle();
+}
+
+void AppTest::setStoreFull(bool isFull)
+{
+    alterStore(isFull ? "CREATE TRIGGER no_room BEFORE INSERT ON attendance_log BEGIN SELECT RAISE(ABORT, 'full'); END"
+                      : "DROP TRIGGER no_room");
 }

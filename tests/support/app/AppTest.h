@@ -7,6 +7,7 @@
 #include "support/app/WindowDriver.h"
 
 class AttendanceAppBase;
+class MainScreen;
 class UiView;
 
 /// The whole app on a TestDevice, against the stand-in server with its demo centre. A QML warning fails the test.
@@ -32,6 +33,7 @@ public:
     void advance(std::chrono::milliseconds duration) { device.advance(duration); }
     /// Types at a person's speed, where type() has a wedge's.
     void typeByHand(const QString &text);
+    void scan(int childId) { type(QString::number(childId)); }
     /// Holds a touch on the item for this long.
     void hold(const QString &path, std::chrono::milliseconds duration = 1s);
 
@@ -40,6 +42,12 @@ public:
     EventDispatcher &bus() { return context().bus(); }
     /// The loading, login or main screen; null while there is none.
     UiView *screen();
+    MainScreen &mainScreen();
+
+    /// Runs a statement on the app's store, behind the app's back.
+    void alterStore(const QString &statement);
+    /// Has the store refuse every new log, or take them again.
+    void setStoreFull(bool isFull);
 
     template <class Model>
     Model &model()
