@@ -83,13 +83,19 @@ TEST_F(WholeDayTest, ChildsDayRecordedOfflineReachesTheServerExactlyOnceTheNetwo
 
     arrive();
     checkHealth();
-    remark("Ate all her lunch");
+    EXPECT_TRUE(isShown("thumbnail"));
+    remark("<b>Tired</b> & 'quiet'");
+    EXPECT_EQ(textOf("logText"), "10:00 Remark: <b>Tired</b> & 'quiet' (Hannah Lim)");
     remark("Meant for somebody else");
     deleteNewestLine();
     restart();
     depart();
     screenshot("whole-day");
     EXPECT_EQ(findAll("logLine").size(), 5);
+    tap("personPhoto");
+    advance(3s);
+    tap("viewerClose");
+    EXPECT_TRUE(isShown("recordScreen")) << "a look at the photo stops the return";
     advance(1min);
     EXPECT_THAT(logsOnServer(), IsEmpty());
 
@@ -98,7 +104,7 @@ TEST_F(WholeDayTest, ChildsDayRecordedOfflineReachesTheServerExactlyOnceTheNetwo
     advance(1min);
     EXPECT_THAT(logsOnServer(),
                 ElementsAre("100001 mode 1 Laura Tan (Mother)", "100001 tempcheck 36.6",
-                            R"(100001 visualcheck [{"VC5":"Rash"}] 480x640)", "100001 remarks Ate all her lunch",
+                            R"(100001 visualcheck [{"VC5":"Rash"}] 480x640)", "100001 remarks <b>Tired</b> & 'quiet'",
                             "100001 mode 2 Marcus Tan (Father) 480x640"));
 }
 

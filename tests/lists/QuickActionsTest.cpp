@@ -64,11 +64,13 @@ TEST_F(QuickAction, AStaffTileRecordsForTheStaffMember)
 {
     server.addLog({.staffId = 502, .action = "mode", .value = "1"});
     startAtClass(0);
+    server.setOnline(false);
     hold("tile502/visualCheckIcon");
     advance(2s);
     hold("tile502/modeIcon");
     EXPECT_EQ(iconsOf(502), "Smiley_Home_up Exclamation Visual_CheckDone_up");
 
+    server.setOnline(true);
     const QList<StoredLog> logs = upload();
     ASSERT_EQ(logs.size(), 2);
     for (const StoredLog &log : logs)

@@ -132,7 +132,9 @@ TEST_F(VisualCheckTest, OpenedFromTheListItCancelsToTheListAndLeadsToItsOwnChild
     tap("tile100036/visualCheckIcon");
     pressBack();
     EXPECT_EQ(page(), "childSummary 100036");
-    EXPECT_THAT(model<AttendanceModel>().authorizations, Optional(SizeIs(4)));
+    tap("status_gone_home");
+    EXPECT_TRUE(isShown("authorised Anita Chua (Mother)"));
+    EXPECT_FALSE(isShown("authorised Nadia Lee (Mother)"));
 }
 
 TEST_F(VisualCheckTest, StaffMembersCheckIsSavedUnderTheStaffId)

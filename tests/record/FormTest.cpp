@@ -160,19 +160,6 @@ TEST_F(Form, AListAnswerBringsNewLinesAndLeavesTheDraftAndItsStep)
     EXPECT_EQ(lines().filter("Nadia Lee").size(), 1);
 }
 
-TEST_F(Form, ARecordOffersOnlyItsOwnChildsPersons)
-{
-    arriveElsewhere(benjamin);
-    open();
-    scan(ava);
-    tap("classPicture");
-    tap("tile100036/visualCheckIcon");
-    pressBack();
-    tap("status_gone_home");
-    EXPECT_TRUE(isShown("authorised Anita Chua (Mother)"));
-    EXPECT_FALSE(isShown("authorised Nadia Lee (Mother)"));
-}
-
 TEST_F(Form, ASelfieGoesOnlyWithTheDepartureItWasTakenFor)
 {
     const auto deliverStrayPhoto = [this] {

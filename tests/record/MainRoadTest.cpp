@@ -30,62 +30,10 @@ TEST_F(MainRoad, CardAndTemperatureAreSavedAfterTwoSecondsAndUploaded)
     EXPECT_EQ(server.logs().first().authWith, "Andrew Lee (Father)");
 }
 
-TEST_F(MainRoad, AWholeDayOfflineReachesTheServerOnceItIsBack)
-{
-    server.setWefieEnabled(true);
-    open(true);
-    server.setOnline(false);
-
-    scan(benjamin);
-    tap("authorised Anita Chua (Mother)");
-    screenshot("four-persons");
-    type("36.8");
-    advance(2s);
-    tap("itemVC5");
-    tap("itemVC5/photoButton");
-    tap("shutter");
-    tap("btnOk");
-    EXPECT_TRUE(isShown("thumbnail"));
-
-    for (const QString remark : {"Wrong child", "<b>Tired</b> & 'quiet'"}) {
-        advance(5s);
-        scan(benjamin);
-        tap("btnRemarks");
-        type(remark);
-        tap("btnOk");
-    }
-    deleteLine("Wrong child");
-    EXPECT_EQ(lines().filter("Remark: <b>Tired</b> & 'quiet' (").size(), 1);
-    screenshot("present");
-
-    advance(5s);
-    tap("status_gone_home");
-    tap("authorised David Chua (Father)");
-    screenshot("departure");
-    tap("btnOk");
-    takeSelfie();
-    screenshot("gone-home");
-    tap("personPhoto");
-    advance(3s);
-    tap("viewerClose");
-    EXPECT_TRUE(isShown("recordScreen"));
-
-    advance(60s);
-    server.setOnline(true);
-    const QStringList logs = uploaded();
-    ASSERT_EQ(logs.size(), 5) << qPrintable(logs.join('\n'));
-    EXPECT_EQ(logs.mid(0, 2), QStringList({"100036 mode 1", "100036 tempcheck 36.8"}));
-    EXPECT_TRUE(logs[2].startsWith(R"(100036 visualcheck [{"VC5":)"));
-    EXPECT_EQ(logs.mid(3), QStringList({"100036 remarks <b>Tired</b> & 'quiet'", "100036 mode 2"}));
-    EXPECT_EQ(server.logs()[0].authWith, "Anita Chua (Mother)");
-    EXPECT_NE(server.logs()[2].visualCheckImages, "");
-    EXPECT_EQ(server.logs()[4].authWith, "David Chua (Father)");
-    EXPECT_NE(server.logs()[4].authWithImage, "");
-}
-
 TEST_F(MainRoad, AStaffMemberArrivesAndLeavesWithoutAnAccompanyingPerson)
 {
     open();
+    server.setOnline(false);
     tap("class0");
     tap("tile502/photo");
     EXPECT_EQ(shownName(), "Daniel Reyes");
@@ -99,6 +47,7 @@ TEST_F(MainRoad, AStaffMemberArrivesAndLeavesWithoutAnAccompanyingPerson)
     EXPECT_FALSE(isShown("picker"));
     pressBack();
     EXPECT_EQ(symbolsIn("tile502/modeIcon"), QStringList("Smiley_Home_up"));
+    server.setOnline(true);
     EXPECT_EQ(uploaded(), QStringList({"-502 mode 1", "-502 tempcheck 36.4", "-502 mode 2"}));
 }
 
@@ -111,6 +60,7 @@ class QueueAtTheDoor : public RecordTest, public testing::WithParamInterface<int
 TEST_P(QueueAtTheDoor, EveryChildGetsItsOwnTemperature)
 {
     open();
+    server.setOnline(false);
     QStringList inputs;
     QStringList expected;
     for (int position = 0; position < 13; ++position) {
@@ -125,6 +75,7 @@ TEST_P(QueueAtTheDoor, EveryChildGetsItsOwnTemperature)
         advance(std::chrono::milliseconds(GetParam()));
         type(input);
     }
+    server.setOnline(true);
     EXPECT_EQ(uploaded(), expected);
     EXPECT_FALSE(device.sound->played.contains("error"));
 }
