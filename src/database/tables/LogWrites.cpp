@@ -45,13 +45,13 @@ SqlUnit storeWithDayRow(std::vector<SqlValues> logs, People people, SqlValues co
 
 SqlUnit LogWrites::record(const AttendanceLogList &logs, const Attendance &person, const DayRowFields &fields)
 {
-    const QDateTime now = DateTimeManager::now();
+    const QDateTime time = person.entryTime(DateTimeManager::now());
     const People people = People::of(person.isStaff());
-    SqlValues columns{{"last_updated", DateTimeManager::getFormattedDateTimeDashed(now)}};
+    SqlValues columns{{"last_updated", DateTimeManager::getFormattedDateTimeDashed(time)}};
     for (const DayRowField &field : fields)
         columns[columnName(field.column)] = field.value;
     return storeWithDayRow(logColumns(logs), people, std::move(columns),
-                           {{people.dayColumn, person.personId()}, {"date", DateTimeManager::getFormattedDate(now)}});
+                           {{people.dayColumn, person.personId()}, {"date", DateTimeManager::getFormattedDate(time)}});
 }
 
 SqlUnit LogWrites::recordOne(const AttendanceLog &log)

@@ -48,7 +48,7 @@ AttendancePtr QuickActions::begin(const AttendancePtr &row)
     m_attendance.previousMode = row->mode;
     m_attendance.selectedAttendance = row;
     m_busy.show();
-    return row->makeDraft();
+    return row->makeDraft(DateTimeManager::now());
 }
 
 bool QuickActions::takesSelfie() const

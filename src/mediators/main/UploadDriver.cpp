@@ -2,6 +2,7 @@
 
 #include "core/AppConfig.h"
 #include "core/DateTimeManager.h"
+#include "core/Screens.h"
 #include "models/AttendanceModel.h"
 #include "models/ClassModel.h"
 #include "platform/Platform.h"
@@ -63,7 +64,7 @@ void UploadDriver::onIdle()
 {
     if (m_attendance.isLoadingLists || m_view.isRecordPageShown())
         m_view.startIdleTimer();
-    else if (m_firstLoad.ranOnAnotherDay() && qobject_cast<LevelClassScreen *>(m_view.activeScreen()))
+    else if (m_firstLoad.ranOnAnotherDay())
         beginNewDay();
     else
         processPendingLogItems(Trigger::Idle);
@@ -72,6 +73,9 @@ void UploadDriver::onIdle()
 // A tablet that stays on overnight has no rows for the new day, and would find none of the morning's cards.
 void UploadDriver::beginNewDay()
 {
+    // A list that was left open shows a day that is over.
+    if (!qobject_cast<LevelClassScreen *>(m_view.activeScreen()))
+        m_view.switchScreen(Screens::LEVEL_CLASS_SCREEN);
     m_attendance.currentSelectedDate = DateTimeManager::now();
     m_firstLoad.reset();
     processPendingLogItems(Trigger::Request);

@@ -1,10 +1,29 @@
 #include "mediators/record/RecordLoad.h"
 
 #include "core/DateTimeManager.h"
+#include "core/LooseValue.h"
 #include "models/AttendanceModel.h"
+#include "models/vo/AttendanceLog.h"
 #include "views/screens/main/ScanGate.h"
 
+#include <algorithm>
 #include <utility>
+
+namespace {
+
+// The row at hand is another day's. Its status must not pass for today's, or a child who went home yesterday could
+// not arrive.
+void takeStatusFromLogs(Attendance &record)
+{
+    record.setDefault();
+    record.visualCheckLists.reset();
+    const AttendanceLogList logs = record.checkLog.value_or(AttendanceLogList());
+    const auto newest = std::ranges::find_if(logs, [](const auto &log) { return log->action == AttendanceLog::MODE; });
+    if (newest != logs.end())
+        record.mode = Loose::integer((*newest)->remark);
+}
+
+} // namespace
 
 void RecordLoad::start(std::function<void()> waitsForServer, Done done)
 {
@@ -43,7 +62,7 @@ void RecordLoad::readRow(const std::function<void()> &onMissing)
 
 void RecordLoad::askServer()
 {
-    const auto goOn = [this] { readRow([this] { readLogs(); }); };
+    const auto goOn = [this] { readRow([this] { readLogs(Row::Missing); }); };
     m_gateHold.cancel();
     m_answer = m_bus.once({AttendanceEvent::GET_ALL_LIST_COMPLETE, goOn}, {AttendanceEvent::GET_ALL_LIST_FAILED, goOn});
     m_timeOut = m_bus.once(AttendanceEvent::GET_ALL_LIST_RETRY_PROCESS, goOn);
@@ -52,14 +71,16 @@ void RecordLoad::askServer()
 
 // The model holds the authorised persons of whichever child was last asked for. Reads answer in order, so when they
 // are asked for right before the logs, they are this child's at the moment the logs arrive.
-void RecordLoad::readLogs()
+void RecordLoad::readLogs(Row row)
 {
     const Person shown = person();
-    const auto onLogs = [this, shown](const AttendanceEvent &answer) {
+    const auto onLogs = [this, shown, row](const AttendanceEvent &answer) {
         const bool isForASave = answer.attendance != nullptr;
         if (isForASave)
             return;
         cancel();
+        if (row == Row::Missing)
+            takeStatusFromLogs(*m_model.selectedAttendance);
         const auto persons = shown.isStaff ? std::nullopt : m_model.authorizations;
         std::exchange(m_done, {})(persons.value_or(AuthorizationList()));
     };

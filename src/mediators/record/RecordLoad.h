@@ -27,9 +27,11 @@ public:
     void cancel();
 
 private:
+    enum class Row { Read, Missing };
+
     void readRow(const std::function<void()> &onMissing);
     void askServer();
-    void readLogs();
+    void readLogs(Row row = Row::Read);
     Person person() const;
     QDateTime date() const;
 

@@ -86,7 +86,7 @@ private:
 
     AttendanceLog &add(const QString &action, const Text &value, int offset)
     {
-        const QDateTime &moment = m_recording.moment;
+        const QDateTime moment = m_draft.entryTime(m_recording.moment);
         AttendanceLog &log = *rows.logs.emplace_back(std::make_shared<AttendanceLog>());
         log.action = action;
         log.remark = value;
@@ -98,7 +98,7 @@ private:
         log.time = DateTimeManager::getFormattedTimeOnly(moment);
         log.datetime = DateTimeManager::getFormattedDateTimeDashed(moment.addSecs(offset));
         log.session = Manager::getSessionOfHour(moment.time().hour());
-        log.referenceCode = m_recording.deviceId + '_' + QString::number(moment.toMSecsSinceEpoch());
+        log.referenceCode = m_recording.deviceId + '_' + QString::number(m_recording.moment.toMSecsSinceEpoch());
         return log;
     }
 
@@ -134,7 +134,7 @@ AttendancePtr copyDraft(const Attendance &draft)
     auto copy = std::make_shared<Attendance>();
     const auto take = [&](auto... fields) { ((*copy.*fields = draft.*fields), ...); };
     take(&Attendance::childId, &Attendance::teacherId, &Attendance::mode, &Attendance::tempCheck, &Attendance::remarks,
-         &Attendance::checkLog);
+         &Attendance::checkLog, &Attendance::begunAt);
     take(&Attendance::visualCheck, &Attendance::visualCheckListsSelected, &Attendance::visualCheckListsString,
          &Attendance::visualCheckImages);
     take(&Attendance::presentWith, &Attendance::presentWithId, &Attendance::presentWithImage);

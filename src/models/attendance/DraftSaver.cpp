@@ -28,20 +28,20 @@ void DraftSaver::readLogs(const AttendancePtr &draft, Person person)
 void DraftSaver::save(const AttendancePtr &draft, const TeacherPtr &teacher)
 {
     const auto known = m_reads.find(draft);
-    const Read read = known != m_reads.end() ? known->second : Read{currentVersion()};
+    const Read read = known != m_reads.end() ? known->second : Read{currentVersion(*draft)};
     m_saves.push_back({draft, copyDraft(*draft), teacher, read});
     if (m_saves.size() == 1)
         startFirst();
 }
 
-DraftSaver::Version DraftSaver::currentVersion() const
+DraftSaver::Version DraftSaver::currentVersion(const Attendance &draft) const
 {
-    return {m_savesStored, DateTimeManager::today()};
+    return {m_savesStored, DateTimeManager::getFormattedDate(draft.entryTime(DateTimeManager::now()))};
 }
 
 void DraftSaver::read(const AttendancePtr &draft, Person person, const std::function<void(const Read &)> &done)
 {
-    const Version version = currentVersion();
+    const Version version = currentVersion(*draft);
     m_store.readLogs(person, version.day, [draft, version, done](const StoreAnswer &answer) {
         draft->checkLog = answer.dataAs<AttendanceLogList>();
         done({version, answer.hasFailed});
@@ -53,7 +53,7 @@ void DraftSaver::startFirst()
     const Save &save = m_saves.front();
     if (save.read.hasFailed || !save.teacher) {
         m_refusal = defer([this] { finishFirst(false); });
-    } else if (save.read.version != currentVersion()) {
+    } else if (save.read.version != currentVersion(*save.values)) {
         read(save.values, Person::of(*save.values), [this](const Read &read) {
             m_saves.front().read = read;
             startFirst();

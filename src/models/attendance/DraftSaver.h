@@ -8,7 +8,8 @@
 /// The two steps of a save: reading the person's logs of today into the draft, and storing what the draft adds.
 ///
 /// Saves are stored one after another. One whose logs were read before an earlier save was stored, or before midnight,
-/// reads them again; otherwise two overlapping saves would both record the arrival.
+/// reads them again; otherwise two overlapping saves would both record the arrival. A draft that was left open
+/// overnight is saved to the day on which it was begun.
 class DraftSaver
 {
 public:
@@ -42,7 +43,7 @@ private:
         Read read;
     };
 
-    Version currentVersion() const;
+    Version currentVersion(const Attendance &draft) const;
     void read(const AttendancePtr &draft, Person person, const std::function<void(const Read &)> &done);
     void startFirst();
     void store(const Save &save);

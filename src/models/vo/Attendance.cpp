@@ -109,10 +109,11 @@ void Attendance::setDefault()
     visualCheckListsString = "";
 }
 
-AttendancePtr Attendance::makeDraft() const
+AttendancePtr Attendance::makeDraft(const std::optional<QDateTime> &begun) const
 {
     auto draft = std::make_shared<Attendance>();
     (isStaff() ? draft->teacherId : draft->childId) = personId();
+    draft->begunAt = begun;
     return draft;
 }
 

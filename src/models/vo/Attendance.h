@@ -4,6 +4,7 @@
 #include "models/vo/PictureOwner.h"
 #include "models/vo/VisualCheck.h"
 
+#include <QDateTime>
 #include <QStringList>
 
 /// One child's or staff member's day. The record screens also use it as the draft that they edit.
@@ -23,7 +24,9 @@ public:
     void setDefault();
 
     /// A blank draft that names this person.
-    AttendancePtr makeDraft() const;
+    AttendancePtr makeDraft(const std::optional<QDateTime> &begun = {}) const;
+    /// The time under which this draft is saved: now, unless it was begun on an earlier day, to which it then belongs.
+    QDateTime entryTime(const QDateTime &now) const { return begunAt && begunAt->date() < now.date() ? *begunAt : now; }
 
     bool isStaff() const { return childId == 0; }
     /// The child's id, or the staff member's. The two kinds of id may overlap.
@@ -71,6 +74,8 @@ public:
     Text cardNumber;
     Text username;
 
+    /// In a draft: when its record came on the screen.
+    std::optional<QDateTime> begunAt;
     // In a draft: who brought the child, and who fetched it.
     Text presentWith;
     int presentWithId = 0;

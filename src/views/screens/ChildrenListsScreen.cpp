@@ -92,7 +92,7 @@ void ChildrenListsScreen::tapSync()
     dispatch(AttendanceEvent::PROCESS_PENDING_LOG_ITEMS_MANUALLY);
 }
 
-// A save always goes to the present day, and the list may have stood open past midnight: so ask the clock again.
+// A quick action goes to the present day, and the list may have stood open past midnight: so ask the clock again.
 bool ChildrenListsScreen::offersActions(const ChildItem &tile) const
 {
     return tile.attendance()->mode == AttendanceModeType::PRESENT && ShownDay(m_day.date()).isToday();

@@ -1,5 +1,6 @@
 #include "views/screens/record/RecordPage.h"
 
+#include "core/DateTimeManager.h"
 #include "events/AppEvent.h"
 #include "models/vo/Attendance.h"
 #include "models/vo/TeacherClass.h"
@@ -16,6 +17,7 @@ void RecordPage::setAttendance(const AttendancePtr &attendance)
     // The same face loaded again would blink.
     const bool keepsPicture = m_attendance && attendance && attendance->isSamePerson(*m_attendance)
                               && attendance->img == m_attendance->img && !m_personPicture.image().isNull();
+    m_shownAt = DateTimeManager::now();
     change(m_attendance, attendance);
     if (!keepsPicture)
         loadChildImage();
@@ -40,7 +42,7 @@ void RecordPage::loadChildImage()
 Attendance &RecordPage::editDraft()
 {
     if (!m_draft)
-        m_draft = m_attendance->makeDraft();
+        m_draft = m_attendance->makeDraft(m_shownAt);
     return *m_draft;
 }
 

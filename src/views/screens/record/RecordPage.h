@@ -3,6 +3,8 @@
 #include "views/screens/ChildScreen.h"
 #include "views/ui/custom/LivePicture.h"
 
+#include <QDateTime>
+
 /// What the record, the visual check and the remarks share: one person's saved record, the draft of what is not saved
 /// yet, and the name and pictures that say whose they are.
 class RecordPage : public ChildScreen
@@ -50,6 +52,7 @@ private:
     void redirectTo(const QString &state);
 
     AttendancePtr m_attendance;
+    QDateTime m_shownAt;
     AttendancePtr m_draft;
     TeacherClassPtr m_currentClass;
     LivePicture m_personPicture;
