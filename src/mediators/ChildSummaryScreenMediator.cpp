@@ -117,6 +117,9 @@ void ChildSummaryScreenMediator::navigateAttendanceDate(int days)
 
 void ChildSummaryScreenMediator::handOverTo(const QString &state)
 {
+    // The busy indicator does not stop a touch that began before it, and by now the draft may be spoken for.
+    if (isSaving() || !m_attendanceModel.selectedAttendance->isSamePerson(*m_view.attendance()))
+        return;
     m_attendanceModel.previousMode = m_view.savedMode();
     m_attendanceModel.draftAttendance = m_view.draftAttendance();
     m_host.setSelectedState(state);

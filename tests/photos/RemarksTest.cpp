@@ -1,4 +1,6 @@
 #include "photos/PhotosTest.h"
+#include "views/screens/MainScreen.h"
+#include "views/screens/RemarksScreen.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -103,6 +105,14 @@ TEST_F(RemarksTest, BackKeyCarriesTheRemarkToTheRecordButNotOneThatWasErasedOrCa
     const QString temperature = "100035 tempcheck 36.6";
     const std::pair<std::function<void()>, QStringList> ways[] = {
         {[this] { tap("btnCancel"); }, {temperature}},
+        // An on-screen keyboard commits its last word when the input loses the focus.
+        {[this] {
+             auto &remarks = dynamic_cast<RemarksScreen &>(*mainScreen().activeScreen());
+             remarks.tapCancel();
+             remarks.setText("late", 4, "");
+             settle();
+         },
+         {temperature}},
         {[this] {
              erase(3);
              pressBack();

@@ -233,4 +233,16 @@ TEST_P(ChosenFileTest, IsReducedButNeverEnlargedOrTurned)
 
 INSTANTIATE_TEST_SUITE_P(BothSystems, ChosenFileTest, Values(OperatingSystem::Android, OperatingSystem::IOS));
 
+TEST_F(VisualCheckTest, HandedOverReadingOutlastsAFailedSaveThatTheChildsOwnCardAskedFor)
+{
+    startLoggedIn();
+    scan(CHILD);
+    type("36.6");
+    tap("btnVisualCheck");
+    setStoreFull(true);
+    scan(CHILD);
+    tap("btnCancel");
+    EXPECT_EQ(textOf("temperatureReading"), "36.6");
+}
+
 } // namespace

@@ -190,3 +190,16 @@ TEST_F(Form, ASelfieGoesOnlyWithTheDepartureItWasTakenFor)
     EXPECT_EQ(server.logs()[2].authWithImage, "");
     EXPECT_GT(server.logs()[3].authWithImage.size(), 20);
 }
+
+TEST_F(Form, ATapThatEndsDuringTheAutomaticSaveDoesNotSaveTheReadingTwice)
+{
+    open();
+    scan(ava);
+    type("36.6");
+    press("btnRemarks");
+    device.clock->advance(2s);
+    release();
+    advance(1s);
+    scan(benjamin);
+    EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 36.6"}));
+}

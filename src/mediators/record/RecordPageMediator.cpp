@@ -144,12 +144,12 @@ void RecordPageMediator::onSaveFailed()
 {
     m_busy.remove();
     m_attendanceModel.redirectToMainPage = false;
+    m_attendanceModel.draftAttendance = m_handedOver;
     m_host.alertMsg("Insert Error", AlertOptions::error());
 
     // The page stays, so a scan that asked for this save is undone, and must be heard to have failed.
     if (!m_attendanceModel.selectedAttendance->isSamePerson(*m_page.attendance())) {
         m_attendanceModel.selectedAttendance = m_page.attendance();
-        m_attendanceModel.draftAttendance = m_handedOver;
         m_classModel.selectedClass = m_page.currentClass();
         m_host.playErrorSound();
     }

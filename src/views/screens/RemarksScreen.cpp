@@ -12,6 +12,9 @@ void RemarksScreen::setDraftAttendance(const AttendancePtr &draft)
 
 void RemarksScreen::setText(QString text, int cursor, const QString &unfinishedWord)
 {
+    // An on-screen keyboard commits its last word as the page goes, which would bring a cancelled remark back.
+    if (!Stage::current().contains(*this))
+        return;
     text.insert(std::min<qsizetype>(cursor, text.size()), unfinishedWord);
     change(m_hasChanges, !Manager::isTextEmpty(text, attendance()->remarks));
     if (m_hasChanges)
