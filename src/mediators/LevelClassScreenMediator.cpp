@@ -24,6 +24,7 @@ void LevelClassScreenMediator::onRegister()
 {
     listen(m_view, ClassEvent::CLASS_SELECTED, [this](const ClassEvent &event) { openClass(event.teacherClass); });
     listen(m_view, ClassEvent::CLASS_LEVEL_SELECTED, [this] { m_attendance.selectedLevel = m_view.currentLevel; });
+    passOn(m_view, AttendanceEvent::PROCESS_PENDING_LOG_ITEMS_MANUALLY);
     // Every answer counts: when two reads overlap, the model ends up with the classes of the later one.
     listen(m_bus, ClassEvent::CLASS_LIST_LOADED, [this] { showClasses(); });
     listen(m_bus, ClassEvent::UPDATE_CLASS_AND_LEVEL_LISTS, [this] { reload(); });

@@ -10,8 +10,11 @@ class VisualCheckScreenMediator final : public RecordPageMediator
 public:
     VisualCheckScreenMediator(Context &context, VisualCheckScreen &view);
 
+    void onRegister() override;
+
 private:
     void init() override;
+    void listenForVoiceAnswer();
 
     VisualCheckScreen &m_view;
 };

@@ -2,6 +2,7 @@
 #include "models/AttendanceModel.h"
 #include "photos/PhotosTest.h"
 #include "views/screens/MainScreen.h"
+#include "views/screens/VisualCheckScreen.h"
 
 using namespace testing;
 
@@ -243,6 +244,23 @@ TEST_F(VisualCheckTest, HandedOverReadingOutlastsAFailedSaveThatTheChildsOwnCard
     scan(CHILD);
     tap("btnCancel");
     EXPECT_EQ(textOf("temperatureReading"), "36.6");
+}
+
+TEST_F(VisualCheckTest, SpokenAnswerIsScoredOrItsFailureShown)
+{
+    startLoggedIn();
+    openCheck();
+    auto &check = dynamic_cast<VisualCheckScreen &>(*mainScreen().activeScreen());
+    const auto speak = [&] {
+        check.dispatch(AttendanceEvent::withVars(AttendanceEvent::PROCESS_AUDIO_API, {.audio = "RIFF"}));
+        settle();
+    };
+    speak();
+    EXPECT_EQ(check.audioAccuracy(), 92.5);
+
+    server.failNext(CentreServer::Fault::Refuse, 1, "speech");
+    speak();
+    EXPECT_EQ(textOf("alertBar"), CentreServer::refusalReason);
 }
 
 } // namespace

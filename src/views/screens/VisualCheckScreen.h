@@ -33,6 +33,10 @@ public:
     /// False only when a clean check would follow a clean check.
     bool hasChanges() const override;
 
+    /// Takes the server's score of a spoken answer. It has no bearing on the check.
+    void checkAudioAccuracy(double accuracy) { m_audioAccuracy = accuracy; }
+    std::optional<double> audioAccuracy() const { return m_audioAccuracy; }
+
     Q_INVOKABLE void tapOk();
     Q_INVOKABLE void tapCancel();
 
@@ -42,4 +46,5 @@ public:
 
 private:
     ViewList<VisualCheckItem> m_rows;
+    std::optional<double> m_audioAccuracy;
 };
