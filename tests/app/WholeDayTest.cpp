@@ -85,7 +85,7 @@ TEST_F(WholeDayTest, ChildsDayRecordedOfflineReachesTheServerExactlyOnceTheNetwo
     checkHealth();
     EXPECT_TRUE(isShown("thumbnail"));
     remark("<b>Tired</b> & 'quiet'");
-    EXPECT_EQ(textOf("logText"), "10:00 Remark: <b>Tired</b> & 'quiet' (Hannah Lim)");
+    EXPECT_EQ(textsIn("logText").first(), "10:00 Remark: <b>Tired</b> & 'quiet' (Hannah Lim)");
     remark("Meant for somebody else");
     deleteNewestLine();
     restart();
