@@ -35,9 +35,7 @@ void ChildSummaryScreenMediator::listenToView()
     listen(m_view, AttendanceEvent::VIEW_VISUAL_CHECK, [this] { handOverTo(MainScreen::VISUALCHECK_PAGE); });
     listen(m_view, AttendanceEvent::VIEW_REMARKS, [this] { handOverTo(MainScreen::REMARKS_PAGE); });
     listen(m_view, AppEvent::NAVIGATE_USING_BACK_BUTTON, [this] { m_host.setSelectedState(origin()); });
-    listen(m_view, AttendanceEvent::DELETE_LOG, [this](const AttendanceEvent &event) {
-        m_deletion.start(event.logItem, [this](Person person, const Text &failure) { deleteLogDone(person, failure); });
-    });
+    listen(m_view, AttendanceEvent::DELETE_LOG, [this](const AttendanceEvent &event) { onDeleteLog(event.logItem); });
     passOn(m_view, AttendanceEvent::VIEW_ATTENDANCE_LOG_IMAGE);
 }
 
@@ -182,6 +180,11 @@ void ChildSummaryScreenMediator::onClassRead()
     } else {
         loadAttendanceRecord();
     }
+}
+
+void ChildSummaryScreenMediator::onDeleteLog(const AttendanceLogPtr &log)
+{
+    m_deletion.start(log, [this](Person person, const Text &failure) { deleteLogDone(person, failure); });
 }
 
 // While the server was asked, the teacher may have gone on to another child.

@@ -32,6 +32,7 @@ private:
     void navigateAttendanceDate(int days);
     void handOverTo(const QString &state);
     void onClassRead();
+    void onDeleteLog(const AttendanceLogPtr &log);
     void deleteLogDone(Person person, const Text &failure);
     bool isSaving() const { return m_save.isUnderWay() || m_classRead.isActive(); }
     /// The page state to which leaving the record leads.

@@ -94,7 +94,7 @@ void MainScreenMediator::onBackKey()
     else if (Manager::isAndroid() && m_view.isScannerOn())
         m_view.removeScannerAndShowHide();
     else if (m_view.isPhotoViewerOpen)
-        m_logPhoto.close();
+        m_logPhoto.onCancelImageViewer();
     // Leaving a record saves it, which must not happen a second time during a save.
     else if (!m_view.scanGate().isHeld())
         m_bus.dispatch(AppEvent::NAVIGATE_USING_BACK_BUTTON);

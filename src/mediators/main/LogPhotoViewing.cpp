@@ -6,29 +6,29 @@
 
 void LogPhotoViewing::start()
 {
-    m_subscriptions +=
-        m_bus.on(AttendanceEvent::VIEW_ATTENDANCE_LOG_IMAGE, [this](const AttendanceEvent &tap) { open(tap); });
+    m_subscriptions += m_bus.on(AttendanceEvent::VIEW_ATTENDANCE_LOG_IMAGE,
+                                [this](const AttendanceEvent &tap) { onViewAttendanceLogImage(tap); });
 }
 
 void LogPhotoViewing::stop()
 {
     m_subscriptions.clear();
-    close();
+    onCancelImageViewer();
 }
 
-void LogPhotoViewing::close()
+void LogPhotoViewing::onCancelImageViewer()
 {
     m_view.isPhotoViewerOpen = false;
     m_answer.cancel();
     m_photoViewer.reset();
 }
 
-void LogPhotoViewing::open(const AttendanceEvent &tap)
+void LogPhotoViewing::onViewAttendanceLogImage(const AttendanceEvent &tap)
 {
     m_view.isPhotoViewerOpen = true;
     m_view.removeMessage();
     m_photoViewer = makeView<PhotoViewer>();
-    m_answer = m_photoViewer->once(PopupEvent::CANCEL, [this] { close(); });
+    m_answer = m_photoViewer->once(PopupEvent::CANCEL, [this] { onCancelImageViewer(); });
     if (tap.logItem)
         showPhotoOf(*tap.logItem, tap.searchVars.texture);
     Stage::current().addOverlay(*m_photoViewer, Stage::Layer::RootView);

@@ -11,10 +11,10 @@ public:
 
     void start();
     void stop();
-    void close();
+    void onCancelImageViewer();
 
 private:
-    void open(const AttendanceEvent &tap);
+    void onViewAttendanceLogImage(const AttendanceEvent &tap);
     void showPhotoOf(const AttendanceLog &log, const QImage &tapped);
 
     ViewPtr<PhotoViewer> m_photoViewer;

@@ -6,12 +6,12 @@
 void LogDeletion::start(const AttendanceLogPtr &log, const Done &done)
 {
     if (log->logid <= 0) {
-        deleteFromStore(log, done);
+        removeLogItem(log, done);
         return;
     }
     m_reachability = InternetConnManager::urlMonitor().check([this, log, done](bool isReachable) {
         if (isReachable)
-            deleteFromStore(log, done);
+            removeLogItem(log, done);
         else
             m_host.alertMsg(AppConfig::sysMsg("Text1"), AlertOptions::error(1500ms));
     });
@@ -24,7 +24,7 @@ void LogDeletion::cancel()
     m_gateHold.cancel();
 }
 
-void LogDeletion::deleteFromStore(const AttendanceLogPtr &log, const Done &done)
+void LogDeletion::removeLogItem(const AttendanceLogPtr &log, const Done &done)
 {
     const auto onDeleted = [this, done](const AttendanceEvent &answer) {
         const Person person = Person::of(*answer.logItem);

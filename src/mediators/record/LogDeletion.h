@@ -20,7 +20,7 @@ public:
     void cancel();
 
 private:
-    void deleteFromStore(const AttendanceLogPtr &log, const Done &done);
+    void removeLogItem(const AttendanceLogPtr &log, const Done &done);
     void deleteFromServer(const AttendanceLogPtr &log, const Done &done);
     void markAsChanged(Person person);
 

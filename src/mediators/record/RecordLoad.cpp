@@ -28,7 +28,7 @@ void takeStatusFromLogs(Attendance &record)
 void RecordLoad::start(std::function<void()> waitsForServer, Done done)
 {
     m_done = std::move(done);
-    readRow([this, waitsForServer = std::move(waitsForServer)] {
+    loadLocalRecord([this, waitsForServer = std::move(waitsForServer)] {
         waitsForServer();
         askServer();
     });
@@ -38,7 +38,7 @@ void RecordLoad::startWithoutRow(Done done)
 {
     cancel();
     m_done = std::move(done);
-    readLogs();
+    loadLocalLogDetails();
 }
 
 void RecordLoad::cancel()
@@ -48,12 +48,13 @@ void RecordLoad::cancel()
     m_gateHold.cancel();
 }
 
-void RecordLoad::readRow(const std::function<void()> &onMissing)
+void RecordLoad::loadLocalRecord(const std::function<void()> &onMissing)
 {
     cancel();
     m_gateHold = m_gate.hold();
-    m_answer = m_bus.once({AttendanceEvent::GET_ATTENDANCE_LOCAL_RECORD_DETAILS_DONE, [this] { readLogs(); }},
-                          {AttendanceEvent::GET_ATTENDANCE_LOCAL_RECORD_DETAILS_FAILED, onMissing});
+    m_answer =
+        m_bus.once({AttendanceEvent::GET_ATTENDANCE_LOCAL_RECORD_DETAILS_DONE, [this] { loadLocalLogDetails(); }},
+                   {AttendanceEvent::GET_ATTENDANCE_LOCAL_RECORD_DETAILS_FAILED, onMissing});
     if (person().isStaff)
         m_model.getTeacherAttendance(date(), person().id);
     else
@@ -62,7 +63,7 @@ void RecordLoad::readRow(const std::function<void()> &onMissing)
 
 void RecordLoad::askServer()
 {
-    const auto goOn = [this] { readRow([this] { readLogs(Row::Missing); }); };
+    const auto goOn = [this] { loadLocalRecord([this] { loadLocalLogDetails(Row::Missing); }); };
     m_gateHold.cancel();
     m_answer = m_bus.once({AttendanceEvent::GET_ALL_LIST_COMPLETE, goOn}, {AttendanceEvent::GET_ALL_LIST_FAILED, goOn});
     m_timeOut = m_bus.once(AttendanceEvent::GET_ALL_LIST_RETRY_PROCESS, goOn);
@@ -71,7 +72,7 @@ void RecordLoad::askServer()
 
 // The model holds the authorised persons of whichever child was last asked for. Reads answer in order, so when they
 // are asked for right before the logs, they are this child's at the moment the logs arrive.
-void RecordLoad::readLogs(Row row)
+void RecordLoad::loadLocalLogDetails(Row row)
 {
     const Person shown = person();
     const auto onLogs = [this, shown, row](const AttendanceEvent &answer) {

@@ -29,9 +29,9 @@ public:
 private:
     enum class Row { Read, Missing };
 
-    void readRow(const std::function<void()> &onMissing);
+    void loadLocalRecord(const std::function<void()> &onMissing);
     void askServer();
-    void readLogs(Row row = Row::Read);
+    void loadLocalLogDetails(Row row = Row::Read);
     Person person() const;
     QDateTime date() const;
 

@@ -63,20 +63,17 @@ int ChildSummaryScreen::draftMode() const
     return draftAttendance() ? draftAttendance()->mode : Attendance::NO_MODE;
 }
 
-void ChildSummaryScreen::setDraftMode(int mode)
-{
-    editDraft().mode = mode;
-    onDraftChanged();
-}
-
 bool ChildSummaryScreen::hasDraftTemperature() const
 {
     return draftAttendance() && Loose::number(draftAttendance()->tempCheck) > 0;
 }
 
-void ChildSummaryScreen::setDraftTemperature(double degrees)
+void ChildSummaryScreen::updateDraftAttendance(const QString &type, double value)
 {
-    editDraft().tempCheck = degrees > 0 ? Loose::decimalText(degrees) : "";
+    if (type == AttendanceLog::MODE)
+        editDraft().mode = static_cast<int>(value);
+    else
+        editDraft().tempCheck = value > 0 ? Loose::decimalText(value) : "";
     onDraftChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/vo/AttendanceLog.h"
 #include "views/screens/record/AuthorizationPicker.h"
 #include "views/screens/record/LogLines.h"
 #include "views/screens/record/RecordPage.h"
@@ -51,10 +52,10 @@ public:
     /// Also ends a departure that was being entered.
     void dropDraft();
     int draftMode() const;
-    void setDraftMode(int mode);
+    void setDraftMode(int mode) { updateDraftAttendance(AttendanceLog::MODE, mode); }
     bool hasDraftTemperature() const;
     /// Anything but a number above 0 means none.
-    void setDraftTemperature(double degrees);
+    void setDraftTemperature(double degrees) { updateDraftAttendance(AttendanceLog::TEMP_CHECK, degrees); }
     bool hasChanges() const override { return m_isOkEnabled; }
     void setEnableOkButton(bool isEnabled) { change(m_isOkEnabled, isEnabled); }
 
@@ -99,6 +100,7 @@ signals:
     void recordShown();
 
 private:
+    void updateDraftAttendance(const QString &type, double value);
     void onDraftChanged();
     void page(AttendanceEvent::Type direction);
     void raise(AttendanceEvent::Type type);

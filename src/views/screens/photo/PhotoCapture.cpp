@@ -95,8 +95,8 @@ void PhotoCapture::read(const Shot &shot, bool deliversLate)
         m_request.onTaken();
 
     const auto step = [this, shot] {
-        m_step =
-            platform().worker.run([shot] { return shot.read(); }, [this](const QImage &picture) { process(picture); });
+        m_step = platform().worker.run([shot] { return shot.read(); },
+                                       [this](const QImage &picture) { onAsyncImageLoaded(picture); });
     };
     if (deliversLate)
         afterPause(step);
@@ -104,17 +104,20 @@ void PhotoCapture::read(const Shot &shot, bool deliversLate)
         step();
 }
 
-void PhotoCapture::process(const QImage &picture)
+void PhotoCapture::onAsyncImageLoaded(const QImage &picture)
 {
     if (picture.isNull()) {
         end({.outcome = Outcome::Unreadable});
         return;
     }
+    afterPause([this, picture] { proceedProcessingImage(picture); });
+}
+
+void PhotoCapture::proceedProcessingImage(const QImage &picture)
+{
     const bool isOnItsSide = Manager::isIOS() && !platform().device.isDebugger;
-    afterPause([this, picture, isOnItsSide] {
-        m_step = platform().worker.run([picture, isOnItsSide] { return fitted(picture, isOnItsSide); },
-                                       [this](const QImage &photo) { encode(photo); });
-    });
+    m_step = platform().worker.run([picture, isOnItsSide] { return fitted(picture, isOnItsSide); },
+                                   [this](const QImage &photo) { encode(photo); });
 }
 
 void PhotoCapture::encode(const QImage &photo)

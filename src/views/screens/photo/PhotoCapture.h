@@ -53,7 +53,8 @@ private:
     void onAuthorisation(CameraAuthorisation status, const QString &prefix);
     void open(ViewPtr<PhotoSource> source, bool deliversLate);
     void read(const Shot &shot, bool deliversLate);
-    void process(const QImage &picture);
+    void onAsyncImageLoaded(const QImage &picture);
+    void proceedProcessingImage(const QImage &picture);
     void encode(const QImage &photo);
     void afterPause(std::function<void()> step);
     void end(const Result &result);

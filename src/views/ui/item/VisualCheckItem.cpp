@@ -8,9 +8,16 @@
 
 void VisualCheckItem::onCheck()
 {
-    if (hasPhotoButton())
-        setPhoto({}, "");
     change(m_item.checked, QString::number(Manager::boolToInt(!isChecked())));
+    if (isPhotoItem())
+        addRemoveImageIcon(isChecked());
+}
+
+// The button itself follows the tick, and comes back without a photo.
+void VisualCheckItem::addRemoveImageIcon(bool isAdded)
+{
+    if (!isAdded)
+        setPhoto({}, "");
 }
 
 void VisualCheckItem::onCameraEvent()
@@ -34,9 +41,9 @@ bool VisualCheckItem::isChecked() const
     return Manager::toBoolean(m_item.checked);
 }
 
-bool VisualCheckItem::hasPhotoButton() const
+bool VisualCheckItem::isPhotoItem() const
 {
-    return isChecked() && QStringList{"VC5", "VC10", "VC11", "VC13"}.contains(code());
+    return QStringList{"VC5", "VC10", "VC11", "VC13"}.contains(code());
 }
 
 void VisualCheckItem::setPhoto(const QImage &photo, const QString &base64)

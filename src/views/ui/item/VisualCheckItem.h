@@ -30,9 +30,11 @@ public:
     /// In the loaded language, unlike the item's title.
     QString label() const;
     bool isChecked() const;
-    bool hasPhotoButton() const;
+    bool hasPhotoButton() const { return isChecked() && isPhotoItem(); }
 
 private:
+    bool isPhotoItem() const;
+    void addRemoveImageIcon(bool isAdded);
     void setPhoto(const QImage &photo, const QString &base64);
 
     VisualCheck m_item;
