@@ -34,6 +34,11 @@ QtObject {
     readonly property color line: "#D5E3E4"
     readonly property color disabled: "#E1E9EA"
     readonly property color charcoal: "#585757"
+    readonly property color panel: "#F3F3F3"
+    readonly property color pickedPanel: "#CCCCCC"
+    readonly property color chosenFrame: "#8ECFC9"
+    readonly property color photoGround: "#999999"
+    readonly property color cameraGround: "#101A1D"
     readonly property color scrim: "#80000000"
 
     readonly property color ink: "#24343A"

@@ -7,7 +7,7 @@ Rectangle {
     required property CameraScreen view
 
     objectName: "cameraScreen"
-    color: "#101A1D"
+    color: Theme.cameraGround
 
     TouchShield {}
 

@@ -7,7 +7,7 @@ Rectangle {
     required property PhotoViewer view
 
     objectName: "photoViewer"
-    color: "#999999"
+    color: Theme.photoGround
 
     TouchShield {}
 

@@ -7,13 +7,13 @@ Rectangle {
     required property StatusButton view
 
     objectName: "status_" + view.statusType
-    width: Math.min(1.15 * height, 0.23 * Theme.width)
+    width: height
     height: parent.height
     visible: view.offered
     radius: Theme.radius
     color: view.highlighted ? Theme.mist : Theme.card
-    border.color: view.highlighted ? "#8ECFC9" : Theme.line
-    border.width: view.highlighted ? 3 * Theme.hairline : Theme.hairline
+    border.color: view.highlighted ? Theme.chosenFrame : Theme.line
+    border.width: view.highlighted ? 2 * Theme.hairline : Theme.hairline
 
     SheetImage {
         id: icon
@@ -33,7 +33,7 @@ Rectangle {
         height: 0.28 * root.height
         key: root.view.labelKey
         bold: true
-        size: 0.16 * root.height
+        size: 0.125 * root.height
         color: root.view.highlighted ? Theme.ink : Theme.muted
         fits: true
         horizontalAlignment: Text.AlignHCenter

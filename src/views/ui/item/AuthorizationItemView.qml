@@ -8,7 +8,7 @@ Rectangle {
 
     objectName: "authorised " + view.label
     radius: 0.75 * Theme.radius
-    color: view.selected ? "#CCCCCC" : "#F3F3F3"
+    color: view.selected ? Theme.pickedPanel : Theme.panel
     border.color: Theme.deepTeal
     border.width: view.selected ? 3 * Theme.hairline : 0
 

@@ -28,7 +28,9 @@ Item {
 
         anchors.fill: parent
         anchors.margins: 0.00625 * Theme.width
-        color: root.view.isPressed ? Theme.mist : Theme.card
+        color: root.view.isPressed ? Theme.mist : Theme.panel
+        border.color: Theme.muted
+        border.width: 1
 
         TouchZone {
             tile: root.view
@@ -38,8 +40,8 @@ Item {
         Avatar {
             objectName: "photo"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.round(0.09 * root.side)
-            width: 2 * Math.round(0.27 * root.side)
+            y: Math.round(0.12 * root.side)
+            width: 2 * Math.round(0.2 * root.side)
             image: root.view.photo.image
         }
 
@@ -47,7 +49,7 @@ Item {
             objectName: "name"
             anchors.fill: parent
             anchors.margins: 0.04 * root.side
-            anchors.topMargin: 0.66 * root.side
+            anchors.topMargin: 0.58 * root.side
             text: root.view.name
             bold: true
             size: 0.1 * root.side
@@ -80,7 +82,7 @@ Item {
             objectName: "pendingMark"
             x: 0.95 * root.side - width
             y: 0.05 * root.side
-            width: 0.14 * root.side
+            width: 0.1 * root.side
             height: width
             name: visible ? "Exclamation" : ""
             visible: root.view.isPending

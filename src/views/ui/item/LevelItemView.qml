@@ -25,7 +25,7 @@ Item {
             text: root.view.text
             color: root.view.textColor
             bold: true
-            size: 0.023 * Theme.height
+            size: 0.02 * Theme.height
             fits: true
             wrapMode: Text.WordWrap
             lineHeight: 0.85
