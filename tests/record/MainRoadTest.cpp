@@ -141,3 +141,20 @@ TEST_F(MainRoad, ASaveIsFinishedWhenItsScreenGoes)
     EXPECT_TRUE(isShown("form"));
     EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 36.6"}));
 }
+
+TEST_F(MainRoad, AFailedSaveLeavesNoPageChangeBehindForTheNextChild)
+{
+    open();
+    scan(ava);
+    type("38.0");
+    setStoreFull(true);
+    tap("classPicture");
+    tap("btnOk");
+    setStoreFull(false);
+
+    scan(benjamin);
+    advance(5s);
+    EXPECT_EQ(shownName(), "Benjamin Chua");
+    EXPECT_TRUE(isShown("form"));
+    EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 38"}));
+}
