@@ -12,7 +12,7 @@ namespace {
 constexpr double LOGIN_SCREEN_LIMIT = 2;
 constexpr double MAIN_SCREEN_LIMIT = 3;
 constexpr double MEMORY_LIMIT = 2;
-constexpr int TURNS = 15;
+constexpr int TURNS = 25;
 
 class LaunchBench
 {

@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 
+#include <future>
+
 namespace {
 
 void registerFont(const QString &name, const QString &file)
@@ -18,9 +20,13 @@ void registerFont(const QString &name, const QString &file)
 
 } // namespace
 
+// No text is laid out before the event loop runs, so the fonts are read while the window opens.
 void AttendanceAppStandAlone::start()
 {
-    registerFont(YAHEI, "NotoSansCJKsc-Regular.otf");
-    registerFont(YAHEI_BOLD, "NotoSansCJKsc-Bold.otf");
+    auto fonts = std::async(std::launch::async, [] {
+        registerFont(YAHEI, "NotoSansCJKsc-Regular.otf");
+        registerFont(YAHEI_BOLD, "NotoSansCJKsc-Bold.otf");
+    });
     AttendanceAppBase::start();
+    fonts.get();
 }
