@@ -1,4 +1,5 @@
 #include "soak/Monkey.h"
+#include "soak/SlowDisk.h"
 #include "soak/SoakTest.h"
 #include "soak/Witness.h"
 #include "views/screens/MainScreen.h"
@@ -32,12 +33,10 @@ protected:
         if (dice.oneIn(300))
             beginNextDay();
 
-        isHurried = dice.oneIn(3);
-        for (int deeds = isHurried ? dice.between(2, 8) : 1; deeds > 0; --deeds) {
-            note((isHurried ? "hurried: " : "") + m_monkey.act());
-            witness.look();
-        }
-        isHurried = false;
+        if (dice.oneIn(3))
+            actInAHurry();
+        else
+            act("");
         settle();
         witness.look();
 
@@ -57,6 +56,24 @@ protected:
     QSet<QString> pagesSeen;
 
 private:
+    void act(const QString &manner)
+    {
+        note(manner + m_monkey.act());
+        witness.look();
+    }
+
+    void actInAHurry()
+    {
+        isHurried = true;
+        std::unique_ptr<SlowDisk> slowDisk;
+        for (int deeds = dice.between(2, 8); deeds > 0; --deeds) {
+            if (dice.oneIn(2))
+                slowDisk = dice.oneIn(3) ? nullptr : std::make_unique<SlowDisk>();
+            act(slowDisk ? "hurried, slow disk: " : "hurried: ");
+        }
+        isHurried = false;
+    }
+
     void attend()
     {
         witness.attend();
@@ -80,13 +97,6 @@ private:
             startAgain();
     }
 
-    MainScreen *mainScreen() { return qobject_cast<MainScreen *>(screen()); }
-
-    bool isHoldingBackCards()
-    {
-        return mainScreen() && (mainScreen()->scanGate().isHeld() || mainScreen()->scanGate().isScanUnderWay);
-    }
-
     void expectNothingStuck()
     {
         // A selfie takes three seconds to read. The run goes on into some of those.
@@ -94,9 +104,6 @@ private:
             return;
         if (isHoldingBackCards())
             advance(3s);
-        const auto isWaitingForSelfie = [this] {
-            return mainScreen() && (mainScreen()->isWefiePromptShown() || mainScreen()->photoCapture().isScreenOpen());
-        };
         EXPECT_FALSE(isShown("spinner") && server.stalledCount() == 0 && !isWaitingForSelfie())
             << "The busy indicator shows, and nothing is waited for.";
         EXPECT_FALSE(isHoldingBackCards());

@@ -1,5 +1,7 @@
 #include "soak/SoakTest.h"
 
+#include "views/screens/MainScreen.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -37,6 +39,21 @@ int SoakTest::shownPerson()
         }
     }
     return 0;
+}
+
+MainScreen *SoakTest::mainScreen()
+{
+    return qobject_cast<MainScreen *>(screen());
+}
+
+bool SoakTest::isHoldingBackCards()
+{
+    return mainScreen() && (mainScreen()->scanGate().isHeld() || mainScreen()->scanGate().isScanUnderWay);
+}
+
+bool SoakTest::isWaitingForSelfie()
+{
+    return mainScreen() && (mainScreen()->isWefiePromptShown() || mainScreen()->photoCapture().isScreenOpen());
 }
 
 void SoakTest::changeNetwork()

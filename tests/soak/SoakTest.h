@@ -4,6 +4,8 @@
 #include "soak/StoreFile.h"
 #include "support/app/AppTest.h"
 
+class MainScreen;
+
 /// The whole app at a generated centre, with dice and a look into its store.
 class SoakTest : public AppTest
 {
@@ -19,6 +21,10 @@ public:
 
     /// Whose name is on the record page: a child's id, a staff member's negated, or 0.
     int shownPerson();
+    /// Null before the login.
+    MainScreen *mainScreen();
+    bool isHoldingBackCards();
+    bool isWaitingForSelfie();
 
     /// From now on the network is good, down, or fails some requests: refused, stalled, rubbish or the reply lost.
     void changeNetwork();

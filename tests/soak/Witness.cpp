@@ -112,7 +112,7 @@ void Witness::checkNewLogs()
     }
     m_lastRow = m_app.store().value("SELECT MAX(id) FROM attendance_log").toInt();
     m_saved.clear();
-    m_hasRested = !m_app.isShown("spinner") && !m_app.isShown("cameraScreen");
+    m_hasRested = !m_app.isShown("spinner") && !m_app.isHoldingBackCards() && !m_app.isWaitingForSelfie();
     if (m_hasRested && m_app.shownPerson() == 0)
         m_temperatures.clear();
 }
