@@ -35,7 +35,7 @@ protected:
         // The list load is the last thing that the program does at its start.
         await(app, [this] { return !server.requests("getAttendances").isEmpty(); });
         m_display.startTyping(keysOfNextQueue());
-        await(app, [&, count = dice.between(1, queueLength - 2)] { return app.answeredSaves().size() >= count; });
+        await(app, [&, count = dice.between(1, queueLength - 4)] { return app.answeredSaves().size() >= count; });
         killWithin(app, 100ms);
     }
 
@@ -59,7 +59,7 @@ protected:
             EXPECT_THAT(found, testing::UnorderedElementsAreArray(m_visits.value(person).entries()));
     }
 
-    const int m_rounds = dice.scaled(5);
+    const int m_rounds = dice.scaled(8);
     QList<int> m_answered;
     int m_killsInsideAWrite = 0;
 
@@ -90,13 +90,22 @@ private:
             throw std::runtime_error(qPrintable("The program has ended or is stuck. It said:\n" + app.output()));
     }
 
+    // Writing takes a small share of the time, so most kills aim at the beginning or the end of one of the next writes.
+    void awaitRandomMoment(std::chrono::milliseconds longest)
+    {
+        const bool aimsAtWrite = !dice.oneIn(4);
+        const QDeadlineTimer moment(aimsAtWrite ? 5 * longest : dice.upTo(longest), Qt::PreciseTimer);
+        int changesLeft = dice.between(1, 4);
+        for (bool wasWriting = false; !moment.hasExpired() && !(aimsAtWrite && changesLeft == 0);) {
+            QCoreApplication::processEvents();
+            const bool isWritingNow = isWriting();
+            changesLeft -= std::exchange(wasWriting, isWritingNow) != isWritingNow;
+        }
+    }
+
     void killWithin(AppProcess &app, std::chrono::milliseconds longest)
     {
-        // A write takes a small share of the time, so every other kill waits for one to begin.
-        const bool aimsAtWrite = dice.oneIn(2);
-        const QDeadlineTimer moment(aimsAtWrite ? 3 * longest : dice.upTo(longest), Qt::PreciseTimer);
-        while (!moment.hasExpired() && !(aimsAtWrite && isWriting()))
-            QCoreApplication::processEvents();
+        awaitRandomMoment(longest);
         app.kill();
         m_display.stopTyping();
 
