@@ -8,7 +8,7 @@
 #include "models/vo/AttendanceLog.h"
 #include "soak/ReplyDamage.h"
 #include "soak/SoakTest.h"
-#include "views/UiView.h"
+#include "views/screens/MainScreen.h"
 
 #include <QJsonDocument>
 
@@ -64,6 +64,8 @@ protected:
             else
                 EXPECT_EQ(fingerprintsOf(store().pendingLogs()), pending);
             expectSaneState();
+            if (isShown("mainScreen") && dice.oneIn(4))
+                lookAtWhatWasStored();
         }
     }
 
@@ -133,6 +135,22 @@ private:
         if (isShown("mainScreen")) {
             EXPECT_GT(model<TeacherModel>().teacher->id, 0);
         }
+    }
+
+    // The screens must bear it too: a record, its class and the way back.
+    void lookAtWhatWasStored()
+    {
+        const int childId = FIRST_CHILD + dice.between(0, childCount - 1);
+        if (isShown("recordScreen") || isShown("messageBox"))
+            return;
+        type(QString::number(childId));
+        if (!isShown("recordScreen"))
+            return;
+        EXPECT_EQ(mainScreen()->activeScreen()->shownRecord()->childId, childId);
+        tap("classPicture");
+        EXPECT_TRUE(isShown("childrenScreen"));
+        pressBack();
+        EXPECT_FALSE(isShown("spinner"));
     }
 
     QStringList m_saved;
