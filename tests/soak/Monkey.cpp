@@ -64,7 +64,7 @@ QString Monkey::act()
         {2, &Monkey::holdUpToCamera}, {2, &Monkey::typeStrayKeys}, {6, &Monkey::pressBack}, {15, &Monkey::wait}};
 
     pass(1ms);
-    if (m_app.isShown("loginScreen") && !m_app.isHurried) {
+    if (m_app.isShown("loginScreen") && !m_app.isShown("spinner") && !m_app.isHurried) {
         m_app.logIn();
         return "log in";
     }
