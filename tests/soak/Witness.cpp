@@ -75,11 +75,8 @@ void Witness::noteTouch(QPoint point)
 
 QString Witness::remarkFor(int person)
 {
-    // Digits typed at this speed would be a card.
-    QString letters = QString::number(std::abs(person));
-    for (QChar &digit : letters)
-        digit = QChar('a' + digit.digitValue());
-    return '<' + letters + '>';
+    // One letter, since a touch may put the cursor into the middle of anything longer.
+    return QChar(person > 0 ? 'A' + person - SoakTest::FIRST_CHILD : 'Z' + person + SoakTest::FIRST_STAFF);
 }
 
 void Witness::onReading(const QString &temperature, bool followsScan)
@@ -119,13 +116,15 @@ void Witness::checkNewLogs()
 
 void Witness::check(const StoredLog &log)
 {
-    static const QRegularExpression remark("<[a-j]+>");
+    static const QRegularExpression remark("[A-Z]");
     EXPECT_TRUE(m_saved.contains(log.person())) << "No save was answered for this person.";
     EXPECT_THAT(log.authWithId, testing::AnyOf(0, log.childId + parentIdOffset)) << "That is another child's parent.";
     if (log.action == AttendanceLog::TEMP_CHECK) {
         EXPECT_TRUE(m_temperatures.contains({log.person(), qRound(10 * log.value.toDouble())}))
             << "This temperature was not taken of this person.";
     }
+    if (log.action != AttendanceLog::REMARKS)
+        return;
     for (const QRegularExpressionMatch &match : remark.globalMatch(log.value))
         EXPECT_EQ(match.captured(), remarkFor(log.person())) << "This remark was typed for somebody else.";
 }
