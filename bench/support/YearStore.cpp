@@ -1,6 +1,5 @@
 #include "bench/support/YearStore.h"
 
-#include "bench/support/Fastest.h"
 #include "bench/support/Timing.h"
 #include "core/DateTimeManager.h"
 #include "database/DBConnection.h"
@@ -120,11 +119,12 @@ double YearStore::bareScanMs(const Folders &folders, int runs)
 double YearStore::inBareScans(const Folders &folders, const std::function<void()> &work,
                               const std::function<void()> &setUp)
 {
-    Fastest whole;
-    Fastest scan;
+    // A shared machine changes its pace from second to second, so each run is set against the scan right after it.
+    std::vector<double> ratios;
     for (int turn = 0; turn < TURNS; ++turn) {
-        whole.add(fastestMs(work, setUp, 1));
-        scan.add(bareScanMs(folders, 1));
+        const double workMs = fastestMs(work, setUp, 1);
+        ratios.push_back(workMs / bareScanMs(folders, 1));
     }
-    return whole.ms / scan.ms;
+    std::ranges::sort(ratios);
+    return ratios[TURNS / 2];
 }
