@@ -16,7 +16,7 @@ void VisualCheck::parseJSON(const QJsonObject &entry)
 VisualCheckList parseVisualCheckItems(const QJsonArray &items)
 {
     VisualCheckList list;
-    for (const QJsonValue &item : items) {
+    for (const auto &item : items) {
         const QJsonObject entry = item.toObject();
         if (entry.contains("value"))
             list.emplace_back().parseJSON(entry);
