@@ -127,6 +127,31 @@ TEST_F(MainRoad, AFailedSaveKeepsTheDraftOnItsChildEvenWhenAScanAskedForIt)
     EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 36.6"}));
 }
 
+// A wedge's keys come one by one, so the scan may have failed before the temperature behind it is typed.
+TEST_F(MainRoad, ATemperatureThatFollowsAFailedScanIsRefused)
+{
+    open();
+    scan(ava);
+    type("36.6");
+    setStoreFull(true);
+    advance(2s);
+    EXPECT_EQ(textOf("alertBar"), "Insert Error");
+
+    type("100036");
+    type("37.1");
+    EXPECT_EQ(shownName(), "Ava Lee");
+    EXPECT_EQ(textOf("temperatureReading"), "36.6");
+    EXPECT_EQ(textOf("alertBar"), AppConfig::sysMsg("Text92"));
+
+    type("999999");
+    type("37.2");
+    EXPECT_EQ(textOf("temperatureReading"), "36.6") << "a code that matches nobody";
+
+    advance(2s);
+    type("36.8");
+    EXPECT_EQ(textOf("temperatureReading"), "36.8") << "later readings are the shown child's again";
+}
+
 TEST_F(MainRoad, ASaveIsFinishedWhenItsScreenGoes)
 {
     open();

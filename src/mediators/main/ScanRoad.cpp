@@ -65,6 +65,7 @@ void ScanRoad::stop()
     m_answer.cancel();
     m_rearm.cancel();
     m_next.cancel();
+    m_failureWindow.cancel();
 }
 
 void ScanRoad::enqueue(std::function<void()> input)
@@ -75,6 +76,8 @@ void ScanRoad::enqueue(std::function<void()> input)
 
 void ScanRoad::enqueueScan(std::function<void()> find)
 {
+    m_failureWindow.cancel();
+    m_failedOver = nullptr;
     m_view.scanGate().isScanUnderWay = true;
     enqueue([this, find = std::move(find)] {
         m_isLookingUp = true;
@@ -88,6 +91,7 @@ void ScanRoad::takeNext()
     while (!m_isLookingUp && !m_view.scanGate().isHeld()) {
         if (m_waiting.empty()) {
             m_view.scanGate().isScanUnderWay = false;
+            noteFailedScan();
             m_scanned.reset();
             return;
         }
@@ -95,6 +99,19 @@ void ScanRoad::takeNext()
         m_waiting.pop_front();
         input();
     }
+}
+
+// A wedge types the card and the temperature behind it one key at a time, so the scan may have failed before the
+// temperature comes. That temperature is the scanned child's, and must not land on the record still shown.
+void ScanRoad::noteFailedScan()
+{
+    if (!m_scanned)
+        return;
+    const AttendancePtr shown = m_view.activeScreen()->shownRecord();
+    if (!shown || (*m_scanned && shown->isSamePerson(**m_scanned)))
+        return;
+    m_failedOver = shown;
+    m_failureWindow = platform().clock->after(rearmDelay, [this] { m_failedOver = nullptr; });
 }
 
 void ScanRoad::onCodeScanned(const AttendanceEvent &scan)
@@ -134,12 +151,12 @@ void ScanRoad::searchFacesAgain(const QString &message)
 
 void ScanRoad::deliverReading(const AttendanceEvent &reading)
 {
-    if (m_scanned) {
-        const AttendancePtr shown = m_view.activeScreen()->shownRecord();
-        if (!*m_scanned || !shown || !shown->isSamePerson(**m_scanned)) {
-            m_view.temperatureInput().refuse();
-            return;
-        }
+    const AttendancePtr shown = m_view.activeScreen()->shownRecord();
+    const bool isForAnother = m_scanned ? !*m_scanned || !shown || !shown->isSamePerson(**m_scanned)
+                                        : m_failedOver && shown && shown->isSamePerson(*m_failedOver);
+    if (isForAnother) {
+        m_view.temperatureInput().refuse();
+        return;
     }
     m_bus.dispatch(reading.clone());
 }

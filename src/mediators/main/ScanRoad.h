@@ -21,6 +21,7 @@ private:
     void enqueue(std::function<void()> input);
     void enqueueScan(std::function<void()> find);
     void takeNext();
+    void noteFailedScan();
 
     void onCodeScanned(const AttendanceEvent &scan);
     void onFaceAnswer(const QJsonObject &response);
@@ -42,6 +43,9 @@ private:
     bool m_isFaceOvertaken = false;
     /// Whom the temperatures that waited behind a scan are for: its child, or null when it failed.
     std::optional<AttendancePtr> m_scanned;
+    /// For a moment after a scan failed, the record that was shown then: a temperature for it came after the scan.
+    AttendancePtr m_failedOver;
+    Timer m_failureWindow;
     Timer m_rearm;
     Subscription m_next;
 };
