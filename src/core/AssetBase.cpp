@@ -6,6 +6,25 @@
 
 #include <QFile>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+namespace {
+
+QSet<QString> topLevelIds(const QByteArray &content)
+{
+    QSet<QString> ids;
+    QXmlStreamReader reader(content);
+    if (!reader.readNextStartElement())
+        return ids;
+    while (reader.readNextStartElement()) {
+        if (const auto id = reader.attributes().value("id"); !id.isEmpty())
+            ids.insert(id.toString());
+        reader.skipCurrentElement();
+    }
+    return ids;
+}
+
+} // namespace
 
 AssetBase::AssetBase() = default;
 
@@ -31,12 +50,13 @@ void AssetBase::onRead(const QString &path, const std::optional<QByteArray> &con
         return;
     }
     m_sheet = std::move(sheet);
+    m_symbols = topLevelIds(*content);
     dispatch(AssetEvent::COMPLETE);
 }
 
 std::optional<SheetSymbol> AssetBase::symbol(const QString &name) const
 {
-    if (!m_sheet || !m_sheet->elementExists(name))
+    if (!m_sheet || !m_symbols.contains(name))
         return std::nullopt;
     return SheetSymbol{*m_sheet, name, m_sheet->boundsOnElement(name).size()};
 }

@@ -3,6 +3,8 @@
 #include "core/SpriteBitmap.h"
 #include "framework/EventDispatcher.h"
 
+#include <QSet>
+
 #include <optional>
 
 /// One graphics sheet. Its symbols are drawn afresh on every request.
@@ -26,5 +28,7 @@ private:
     void onRead(const QString &path, const std::optional<QByteArray> &content);
 
     std::unique_ptr<QSvgRenderer> m_sheet;
+    /// The ids of the sheet's top-level elements; ids further down name parts of a symbol.
+    QSet<QString> m_symbols;
     Subscriptions m_readings;
 };

@@ -53,7 +53,8 @@ TEST_F(SheetsTest, EveryPackagedSymbolDrawsSomethingAtTheSizeOfItsFrame)
 
 TEST_F(SheetsTest, ASymbolIsDrawnAtTheScreensScaleInWholePixels)
 {
-    install(R"(<svg viewBox="0 0 99 99"><g id="dot"><rect x="40" width="10.6" height="4" fill="red"/></g></svg>)");
+    install(
+        R"(<svg viewBox="0 0 99 99"><g id="dot"><rect id="part" x="40" width="10.6" height="4" fill="red"/></g></svg>)");
     ScreenManager::init(1440, 960, 960, 640);
     EXPECT_FALSE(sheet.getAsset("dot"));
     ASSERT_TRUE(load("own"));
@@ -64,6 +65,7 @@ TEST_F(SheetsTest, ASymbolIsDrawnAtTheScreensScaleInWholePixels)
     EXPECT_TRUE(sheet.getTexture("dot", 0.1).isNull());
     EXPECT_TRUE(sheet.getTexture("dot", 1e6).isNull());
     EXPECT_FALSE(sheet.getAsset("unknown"));
+    EXPECT_FALSE(sheet.getAsset("part"));
 }
 
 TEST_F(SheetsTest, AMissingOrMalformedSheetIsReported)
