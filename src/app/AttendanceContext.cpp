@@ -77,11 +77,10 @@ void AttendanceContext::mapMediators()
     mapMediator<MainApp, MainAppMediator>();
     mapMediator<LoadingScreen, LoadingScreenMediator>();
     mapMediator<LoginScreen, LoginScreenMediator>();
-    mapMediator<ChildSummaryScreen, ChildSummaryScreenMediator>();
     mapMediator<MainScreen, MainScreenMediator>();
-
-    mapMediator<VisualCheckScreen, VisualCheckScreenMediator>();
-    mapMediator<RemarksScreen, RemarksScreenMediator>();
     mapMediator<LevelClassScreen, LevelClassScreenMediator>();
     mapMediator<ChildrenListsScreen, ChildrenListsScreenMediator>();
+    mapMediator<ChildSummaryScreen, ChildSummaryScreenMediator>();
+    mapMediator<VisualCheckScreen, VisualCheckScreenMediator>();
+    mapMediator<RemarksScreen, RemarksScreenMediator>();
 }

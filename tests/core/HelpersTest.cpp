@@ -27,6 +27,14 @@ TEST_F(HelpersTest, TrimKeepsChineseLetters)
     EXPECT_EQ(StringManager::trim(" \n"), "");
 }
 
+TEST_F(HelpersTest, AWebAddressMayStandAnywhereInTheText)
+{
+    for (const char *text : {"HTTPS://host/a.png", "see http://host", "ftp://host/a"})
+        EXPECT_TRUE(Manager::isURL(text)) << text;
+    for (const Text &text : std::initializer_list<Text>{std::nullopt, "host/a.png", "file:///a.png", "http:/host"})
+        EXPECT_FALSE(Manager::isURL(text)) << testing::PrintToString(text);
+}
+
 TEST_F(HelpersTest, EscapingIsUndoneWithoutLoss)
 {
     const QString text = "say \"hi\" 😀";
