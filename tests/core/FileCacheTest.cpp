@@ -127,6 +127,7 @@ TEST_F(FileCacheTest, AFailedTransferLeavesNoFile)
              server.serveRaw("/cut.png", "HTTP/1.1 200 OK\r\nContent-Length: 999\r\n\r\n" + encoded(photo)),
              server.serveRaw("/nowhere.png", "HTTP/1.1 304 Not Modified\r\n\r\n"),
              "file://" + device.folders.application + "/images/logo_sg.png",
+             server.serve("/ftp.png", encoded(photo)).replace("http:", "ftp:"),
              device.folders.application + "/images/logo_sg.png",
          }) {
         const FileEvent answer = load(address);
