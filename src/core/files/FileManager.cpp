@@ -14,7 +14,8 @@ namespace {
 
 bool isPlainFileName(const QString &name)
 {
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('\\') && !name.contains(QChar::Null);
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')
+           && !name.contains(QChar::Null);
 }
 
 bool hasVisibleDocuments(const Text &module)
