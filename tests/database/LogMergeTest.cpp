@@ -20,9 +20,14 @@ public:
     void merge(const AttendanceLog &log, bool isStaff)
     {
         const SqlValues values = logColumns(log);
-        const QString owner = isStaff ? "child_id = 0 AND teacher_id = :teacher_id" : "child_id = :child_id";
+        // A staff log that the server lists without its recording teacher belongs to the staff member.
+        const QString owner = isStaff ? "child_id = 0 AND (teacher_id = :teacher_id OR ((teacher_id = 0 OR "
+                                        ":teacher_id = 0) AND staff_id = :staff_id))"
+                                      : "child_id = :child_id";
         if (!Manager::isTextEmpty(log.referenceCode)) {
-            db.run(QString("UPDATE attendance_log SET attlog_id = :attlog_id, date = :date, time = :time, "
+            // A time that the server left out stays as it was recorded.
+            db.run(QString("UPDATE attendance_log SET attlog_id = :attlog_id, date = :date, "
+                           "time = IIF(:time = '', time, :time), "
                            "datetime = :datetime, status = 1 %1 "
                            "WHERE status = 0 AND referenceCode = :referenceCode AND action = :action AND %2 %3")
                        .arg(isStaff ? "" : ", session = :session", owner, isStaff ? "AND staff_id = :staff_id" : ""),
@@ -70,7 +75,9 @@ protected:
                         below(2) ? "08:00:00" : "14:00:00");
             entry->logid = isFromServer ? below(14) : 0;
             entry->staffId = isStaff ? 1 + below(2) : 0;
-            entry->teacherId = 1 + below(2);
+            entry->teacherId = below(3);
+            if (isFromServer && below(4) == 0)
+                entry->time = "";
             entry->date = below(4) ? TODAY : YESTERDAY;
             entry->referenceCode = texts[below(5)];
             entry->visualCheckImages = texts[below(5)];
