@@ -35,6 +35,7 @@ TEST_F(LoginRoad, TypedLoginLeadsToTheMainScreenAndLeavesNoPasswordInTheClear)
 {
     server.setPassword("sun+shine &=%20太阳");
     start();
+    screenshot("login");
     EXPECT_EQ(server.requests("getapplatestversion").size(), 1);
     EXPECT_FALSE(isEnabled("btnSubmit"));
 
@@ -65,6 +66,7 @@ TEST_F(LoginRoad, FailedFirstLoginSaysWhyAndIsNotRemembered)
         logIn();
         EXPECT_EQ(loginMessage(), AppConfig::sysMsg(key));
         EXPECT_FALSE(isShown("spinner"));
+        screenshot("login-" + key);
     }
 
     restart();
@@ -178,6 +180,7 @@ TEST_F(LoginRoad, NewerVersionIsOfferedAndOnlyAWebOrStoreLinkIsOpened)
         server.setLatestVersion("1.10.0", link);
         restart();
         EXPECT_EQ(textOf("messageBoxText"), AppConfig::sysMsg("Text78"));
+        screenshot("login-update");
         tap(button);
         EXPECT_FALSE(isShown("messageBox"));
         EXPECT_TRUE(isShown("loginScreen"));
@@ -221,5 +224,6 @@ TEST_F(LoginRoad, DatabaseThatCannotBeOpenedIsExplainedOnTheLoadingScreen)
     start();
 
     EXPECT_EQ(textOf("loadingScreen/loadingMessage"), AppConfig::sysMsg("Text201"));
+    screenshot("loading-store-failed");
     EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -29,6 +29,8 @@ AppTest::AppTest() : server({.clock = [this] { return device.clock->now(); }})
 
     if (const QStringList size = qEnvironmentVariable("SORVELL_TEST_SIZE").split('x'); size.size() == 2)
         device.info.screenSize = {size[0].toInt(), size[1].toInt()};
+    if (const QString appId = qEnvironmentVariable("SORVELL_TEST_APP_ID"); !appId.isEmpty())
+        device.info.appId = appId;
     if (const QString language = qEnvironmentVariable("SORVELL_TEST_LANGUAGE"); !language.isEmpty())
         KeyValueStore(device.folders.storage).setValue(MyConstants::LANGUAGE_SO, "languageSelected", language);
 }

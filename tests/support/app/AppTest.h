@@ -12,8 +12,8 @@ class UiView;
 
 /// The whole app on a TestDevice, against the stand-in server with its demo centre. A QML warning fails the test.
 ///
-/// SORVELL_TEST_SIZE (such as 1080x1920) and SORVELL_TEST_LANGUAGE (chinese) run a test on another screen or in the
-/// other language, for screenshots.
+/// SORVELL_TEST_SIZE (such as 1080x1920), SORVELL_TEST_LANGUAGE (chinese) and SORVELL_TEST_APP_ID run a test on
+/// another screen, in the other language or as another build of the app, for screenshots.
 class AppTest : public testing::Test, public WindowDriver
 {
 public:
