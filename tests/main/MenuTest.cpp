@@ -11,6 +11,7 @@ protected:
 
 TEST_F(Menu, ClosesAfterTwoSecondsOrOnATapBesideIt)
 {
+    screenshot("home");
     tap("headerTeacher");
     screenshot("menu");
     advance(1999ms);

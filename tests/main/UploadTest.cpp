@@ -87,6 +87,55 @@ TEST_F(Upload, LogRecordedDuringAPassIsStillMarkedAsUnsent)
     EXPECT_TRUE(isShown("headerSyncIcon"));
 }
 
+TEST_F(Upload, ListAnswerAfterAPassWithNothingToSendKeepsALogRecordedMeanwhileMarked)
+{
+    advance(25s);
+    recordArrivals(1);
+
+    bus().dispatch(
+        AttendanceEvent::withVars(AttendanceEvent::GET_ALL_LISTS, {.selectedDate = attendance().currentSelectedDate}));
+    settle();
+
+    EXPECT_TRUE(attendance().hasBgProcess);
+    EXPECT_TRUE(isShown("headerSyncIcon"));
+}
+
+TEST_F(Upload, ServerThatIsDownSlowOrWrongKeepsTheLogsAndSaysSo)
+{
+    struct Failure
+    {
+        std::function<void()> cause;
+        std::chrono::milliseconds wait;
+        const char *message;
+    };
+    const Failure failures[] = {
+        {[this] { server.setOnline(false); }, 0s, "Text1"},
+        {[this] { server.failNext(Fault::Stall, 1, "saveLogItems"); }, 30s, "Text11"},
+        {[this] { server.failNext(Fault::HttpError, 1, "saveLogItems"); }, 0s, "Text11"},
+        {[this] { server.failNext(Fault::Rubbish, 1, "saveLogItems"); }, 0s, "Text11"},
+    };
+    const auto refresh = [this] {
+        bus().dispatch(AttendanceEvent::PROCESS_PENDING_LOG_ITEMS_MANUALLY);
+        settle();
+    };
+    recordArrivals(2);
+    for (const Failure &failure : failures) {
+        failure.cause();
+        refresh();
+        advance(failure.wait);
+
+        EXPECT_EQ(textOf("alertBar"), AppConfig::sysMsg(failure.message)) << failure.message;
+        EXPECT_FALSE(isShown("spinner")) << failure.message;
+        EXPECT_TRUE(isShown("headerSyncIcon")) << failure.message;
+        server.setOnline(true);
+    }
+    EXPECT_TRUE(server.logs().isEmpty());
+
+    refresh();
+    EXPECT_EQ(server.logs().size(), 2);
+    EXPECT_FALSE(isShown("headerSyncIcon"));
+}
+
 TEST_F(Upload, TriggerDuringAPassSendsNothingTwice)
 {
     recordArrivals(3);

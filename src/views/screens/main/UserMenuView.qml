@@ -35,7 +35,6 @@ Item {
             objectName: "menuSettings"
             key: "Label190"
             symbol: "Account_logo"
-            textSize: 0.03 * Theme.width
             onClicked: root.view.openSettings()
         }
 
