@@ -1,6 +1,10 @@
 #include "main/MainScreenTest.h"
 #include "platform/Platform.h"
 
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
+
 using testing::ElementsAre;
 
 class Frame : public MainScreenTest
@@ -69,4 +73,45 @@ TEST_F(Frame, DepartureUnderWayLocksFooterLogoAndSettings)
 
     EXPECT_EQ(AppConfig::selectedAttendanceAppState(), AppConfig::STATE_VANTORIX);
     EXPECT_FALSE(isShown("settings"));
+}
+
+namespace {
+
+void collectTexts(QQuickItem *item, QList<QQuickItem *> &texts)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText"))
+        texts.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, texts);
+}
+
+} // namespace
+
+using ServerTexts = MainScreenTest;
+
+TEST_F(ServerTexts, ShowAsTheyAreWhateverMarkupTheyHold)
+{
+    server.setReplyRewriter([](const QString &, const QJsonObject &reply) {
+        return QJsonDocument(reply)
+            .toJson()
+            .replace("Hannah Lim", "<b>Hannah</b> Lim")
+            .replace("Amelia Tan", "<img src='x.png'>Amelia &amp; Tan")
+            .replace("Little Ducklings", "<font color='red'>Little</font> Ducklings");
+    });
+    const auto expectPlain = [this](const QStringList &names) {
+        QList<QQuickItem *> texts;
+        collectTexts(window().contentItem(), texts);
+        for (const QQuickItem *text : texts)
+            EXPECT_EQ(text->property("textFormat").toInt(), Qt::PlainText)
+                << qPrintable(text->property("text").toString());
+        for (const QString &name : names)
+            EXPECT_TRUE(textsIn().contains(name)) << qPrintable(name);
+    };
+    startLoggedIn();
+    expectPlain({"<b>Hannah</b> Lim", "<font color='red'>Little</font> Ducklings"});
+
+    type("100001");
+    expectPlain({"<img src='x.png'>Amelia &amp; Tan"});
 }
