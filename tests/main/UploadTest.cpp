@@ -1,3 +1,4 @@
+#include "events/LoadingEvent.h"
 #include "main/MainScreenTest.h"
 #include "models/TeacherModel.h"
 #include "platform/Platform.h"
@@ -151,14 +152,17 @@ TEST_F(Upload, TriggerDuringAPassSendsNothingTwice)
     EXPECT_FALSE(isShown("spinner"));
 }
 
-TEST_F(Upload, LogsPendingAtLogoutGoUpAfterTheNextLogin)
+TEST_F(Upload, LogoutKeepsThePendingLogsAndTheDaysPhotosForTheNextLogin)
 {
     recordArrivals(2);
     chooseFromMenu("menuLogout");
+    int photoDownloads = 0;
+    const Subscription count = bus().on(LoadingEvent::DOWNLOAD_RESOURCES, [&] { ++photoDownloads; });
 
     logIn();
 
     EXPECT_EQ(server.logs().size(), 2);
+    EXPECT_EQ(photoDownloads, 0) << "they were downloaded earlier that day";
 }
 
 TEST_F(Upload, OfflineStartOnANewDayMakesTodaysRowsAlsoWithLogsWaiting)
