@@ -43,6 +43,7 @@ TEST_F(Menu, LanguageChangeRelabelsAtOnceAndSurvivesARestart)
 TEST_F(Menu, ModeButtonSwitchesBetweenArrivalAndDismissal)
 {
     chooseFromMenu("menuMode");
+    screenshot("dismissal");
     EXPECT_THAT(symbolsIn("modeBadge"), ElementsAre("houseIconBig"));
     EXPECT_EQ(attendance().toggleMode, MyConstants::DISMISSAL_MODE);
 

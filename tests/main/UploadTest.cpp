@@ -65,6 +65,7 @@ TEST_F(Upload, FailedPageKeepsTheRestPendingAndTheSyncIconOn)
 
     advance(25s);
     EXPECT_EQ(server.logs().size(), 5);
+    screenshot("upload-refused");
     EXPECT_EQ(textOf("alertBar"), CentreServer::refusalReason);
     EXPECT_TRUE(isShown("headerSyncIcon"));
     EXPECT_FALSE(isShown("spinner"));
