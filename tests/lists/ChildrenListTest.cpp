@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <ctime>
+
 namespace {
 
 using ChildrenList = ListsTest;
@@ -68,6 +70,51 @@ TEST_F(ChildrenList, PagesThroughTheDaysAndAsksTheServerOnlyForNewOnes)
     EXPECT_EQ(iconsOf(100035), "Smiley_NotDone_up");
     EXPECT_FALSE(isShown("nextDay"));
     EXPECT_EQ(listRequests().size(), 1);
+}
+
+/// The device's own time zone, for one test.
+class LocalZone
+{
+public:
+    explicit LocalZone(const char *zone) : m_saved(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        m_saved.isNull() ? qunsetenv("TZ") : qputenv("TZ", m_saved);
+        tzset();
+    }
+
+private:
+    QByteArray m_saved;
+};
+
+// Going back 24 hours from half past midnight on the first day of summer time lands two days back, and from half past
+// eleven on the first day of winter time lands on the same day.
+TEST_F(ChildrenList, PagesByCalendarDaysWhereTheClocksChange)
+{
+    const LocalZone london("Europe/London");
+    const auto shownAfter = [this](const QString &button) {
+        tap(button);
+        return textOf("dateLabel");
+    };
+    device.clock->setNow({{2024, 4, 1}, {0, 30}});
+    startAtClass(14);
+    EXPECT_EQ(shownAfter("previousDay"), "31 Mar 2024");
+    EXPECT_EQ(shownAfter("previousDay"), "30 Mar 2024");
+    EXPECT_EQ(shownAfter("nextDay"), "31 Mar 2024");
+
+    device.clock->setNow({{2024, 10, 28}, {23, 30}});
+    pressBack();
+    tap("class14");
+    EXPECT_EQ(shownAfter("previousDay"), "27 Oct 2024");
+    EXPECT_EQ(shownAfter("previousDay"), "26 Oct 2024");
+    EXPECT_EQ(model<AttendanceModel>().currentSelectedDate->time(), QTime(23, 30));
+    EXPECT_EQ(shownAfter("nextDay"), "27 Oct 2024");
+    EXPECT_EQ(shownAfter("nextDay"), AppConfig::uiMsg("Label49") + " (28 Oct 2024)");
+    EXPECT_FALSE(isShown("nextDay"));
 }
 
 TEST_F(ChildrenList, TheStaffListAsksForClassZero)
