@@ -1,6 +1,7 @@
 #include "events/AppEvent.h"
 #include "lists/ListsTest.h"
 #include "models/AttendanceModel.h"
+#include "models/vo/TeacherClass.h"
 #include "views/screens/MainScreen.h"
 
 #include <QJsonArray>
@@ -41,12 +42,15 @@ TEST_F(ChildrenList, ShowsMarkupInNamesAsItStands)
         centre[section] = QJsonArray{entry};
     }
     server.setCentre(centre);
-    startAtClass(11);
-
-    for (const char *label : {"tile100001/name", "className"}) {
+    const auto showsAsItStands = [this, &markup](const char *label) {
         EXPECT_EQ(textOf(label), markup);
         EXPECT_EQ(find(label)->property("textFormat").toInt(), Qt::PlainText);
-    }
+    };
+    startAtClass(11);
+    showsAsItStands("tile100001/name");
+    showsAsItStands("className");
+    pressBack();
+    showsAsItStands("class11/name");
 }
 
 TEST_F(ChildrenList, PagesThroughTheDaysAndAsksTheServerOnlyForNewOnes)
@@ -156,6 +160,17 @@ TEST_F(ChildrenList, TheRecentListAsksTheServerOnlyWhenItsLastAnswerIsOld)
     reopenAfter(0s);
     EXPECT_EQ(textOf("alertBar"), "There was an unexpected error while fetching the data");
     EXPECT_FALSE(isShown("spinner"));
+}
+
+TEST_F(ChildrenList, TheRecentListHoldsTheTwentyChildrenChangedLast)
+{
+    for (int childId = 100001; childId <= 100021; ++childId)
+        arrive(childId);
+    startAtClass(TeacherClass::RECENT_LIST_ID);
+    EXPECT_EQ(find("tileGrid")->property("count").toInt(), 20);
+    EXPECT_EQ(idsOf("tile").first(3), Ids({100021, 100020, 100019}));
+    EXPECT_FALSE(std::ranges::any_of(*model<AttendanceModel>().attendances,
+                                     [](const AttendancePtr &row) { return row->childId == 100001; }));
 }
 
 TEST_F(ChildrenList, ADayThatCannotBeFetchedStaysEmptyWithoutAMessage)

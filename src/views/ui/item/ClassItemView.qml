@@ -28,6 +28,7 @@ Item {
         }
 
         AppText {
+            objectName: "name"
             anchors.fill: parent
             anchors.margins: Theme.gap
             anchors.leftMargin: picture.width + 2 * Theme.gap
