@@ -173,6 +173,18 @@ TEST_F(ChildrenList, TheRecentListHoldsTheTwentyChildrenChangedLast)
                                      [](const AttendancePtr &row) { return row->childId == 100001; }));
 }
 
+// Its rows carry no pending counts, so only a deleted log marks a tile there.
+TEST_F(ChildrenList, TheRecentListMarksThePeopleWhoseLogsWereDeleted)
+{
+    arrive(100035);
+    arrive(100036);
+    startLoggedIn();
+    model<AttendanceModel>().hasChangesIds = QList<int>{100035};
+    tap("class-1");
+    EXPECT_EQ(iconsOf(100035), "Smiley_Present_up Exclamation Visual_Check_up");
+    EXPECT_EQ(iconsOf(100036), "Smiley_Present_up Visual_Check_up");
+}
+
 TEST_F(ChildrenList, ADayThatCannotBeFetchedStaysEmptyWithoutAMessage)
 {
     startAtClass(14);
