@@ -30,6 +30,7 @@ TEST_F(ChildrenList, ShowsEachChildsDayFromTheStore)
     EXPECT_EQ(iconsOf(100037), "Smiley_Absent_up");
     EXPECT_FALSE(photoOf(100035).isNull());
     EXPECT_TRUE(photoOf(100039).isNull());
+    screenshot("class");
 }
 
 TEST_F(ChildrenList, ShowsMarkupInNamesAsItStands)
@@ -128,6 +129,7 @@ TEST_F(ChildrenList, TheStaffListAsksForClassZero)
     EXPECT_EQ(idsOf("tile"), Ids({502, 501, 506, 505, 504, 503}));
     EXPECT_EQ(textOf("tile502"), "Daniel Reyes");
     EXPECT_EQ(iconsOf(502), "Smiley_Present_up Visual_Check_up");
+    screenshot("staff");
 
     tap("previousDay");
     EXPECT_EQ(listRequests().value(0).fields["classIds"], "0");
@@ -169,6 +171,7 @@ TEST_F(ChildrenList, TheRecentListHoldsTheTwentyChildrenChangedLast)
     startAtClass(TeacherClass::RECENT_LIST_ID);
     EXPECT_EQ(find("tileGrid")->property("count").toInt(), 20);
     EXPECT_EQ(idsOf("tile").first(3), Ids({100021, 100020, 100019}));
+    screenshot("recent");
     EXPECT_FALSE(std::ranges::any_of(*model<AttendanceModel>().attendances,
                                      [](const AttendancePtr &row) { return row->childId == 100001; }));
 }
@@ -192,6 +195,7 @@ TEST_F(ChildrenList, ADayThatCannotBeFetchedStaysEmptyWithoutAMessage)
     tap("previousDay");
     EXPECT_TRUE(idsOf("tile").isEmpty());
     EXPECT_FALSE(isShown("spinner") || isShown("alertBar") || isShown("messageBox"));
+    screenshot("class-empty");
 }
 
 TEST_F(ChildrenList, TimeOutsAlternateBetweenTheBoxAndTheAlert)
@@ -249,6 +253,7 @@ TEST_F(ChildrenList, ABigClassMakesOnlyTheTilesInSightAndKeepsItsPlaceThroughARe
     const AttendancePtr last = attendance.attendances->back();
     EXPECT_LE(idsOf("tile").size(), 18);
     EXPECT_TRUE(last->photoTexture.isNull());
+    screenshot("class-of-40");
 
     attendance.selectedAttendance = last;
     attendance.scrollToChild = true;

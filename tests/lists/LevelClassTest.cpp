@@ -37,6 +37,7 @@ TEST_F(LevelClass, OpensOnK2AndHighlightsEveryClassOfTheTappedLevel)
     EXPECT_EQ(textOf("levelBar"), "Pre-Nursery K1 K2");
     EXPECT_EQ(idsOf("class"), Ids({-1, 0, 11, 12, 13, 14, 15}));
     EXPECT_EQ(selectedClasses(), Ids({14, 15}));
+    screenshot("classes");
 
     tap("levelK1");
     EXPECT_TRUE(looksSelected("levelK1"));
