@@ -2,6 +2,8 @@
 
 #include "core/ImageCodec.h"
 
+#include <QQuickItem>
+
 using LogLinesAndDays = RecordTest;
 using Fault = CentreServer::Fault;
 
@@ -15,6 +17,7 @@ TEST_F(LogLinesAndDays, EveryKindOfLogReadsAsASentenceWhateverItHolds)
         {{.action = "mode", .value = "1", .authWith = R"(Pat O\'Neil (Aunt))", .authWithImage = "rubbish"},
          "Status: Present (Mia) accompanied by Pat O'Neil (Aunt)"},
         {{.action = "tempcheck", .value = "warm"}, "Temperature: warm °C (Mia)"},
+        {{.action = "remarks", .value = "<b>Bus</b> & 5 > 3 \\ \"ok\""}, R"(Remark: <b>Bus</b> & 5 > 3 \ "ok" (Mia))"},
         {{.action = "visualcheck", .value = ""}, "Health check: All clear (Mia)"},
         {{.action = "visualcheck", .value = R"([{"VC5":"a [b]"},{"VC2":"},{"}])"}, "Health check: %5,%2 (Mia)"},
         {{.action = "visualcheck", .value = R"([{"title":"[x]","value":"VC2","checked":1}])"},
@@ -39,6 +42,8 @@ TEST_F(LogLinesAndDays, EveryKindOfLogReadsAsASentenceWhateverItHolds)
     expected.replaceInStrings("%5", AppConfig::visualCheck()["VC5"].text);
     expected.replaceInStrings("%2", AppConfig::visualCheck()["VC2"].text);
     EXPECT_EQ(lines(), expected);
+    for (const QQuickItem *line : findAll("logText"))
+        EXPECT_EQ(line->property("textFormat").toInt(), int(Qt::PlainText)) << "a remark is shown as typed";
 }
 
 TEST_F(LogLinesAndDays, ALanguageChangeRewritesTheLinesAndKeepsTheirPhotos)

@@ -94,6 +94,7 @@ TEST_F(MainRoad, InDismissalModeEachScanSendsTheChildBeforeHome)
     EXPECT_TRUE(isShown("form")) << "a departure is being entered";
 
     scan(benjamin);
+    screenshot("departure");
     type("36.5");
     advance(2s);
     EXPECT_FALSE(isShown("alertBar"));

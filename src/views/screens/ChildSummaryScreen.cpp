@@ -151,6 +151,7 @@ void ChildSummaryScreen::onIdle()
 
 void ChildSummaryScreen::tapCancel()
 {
+    cancelRedirect();
     dropDraft();
     dispatch(AppEvent::NAVIGATE_USING_BACK_BUTTON);
 }
