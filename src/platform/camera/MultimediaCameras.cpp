@@ -79,7 +79,7 @@ private:
     {
         if (m_hasEnded)
             return;
-        const QImage scene = m_sink.videoFrame().toImage();
+        const QImage scene = sceneOf(m_sink.videoFrame());
         if (!scene.isNull())
             m_viewer.onFrame(sensorFrame(scene, m_mode, Framing::Crop));
     }
@@ -100,6 +100,13 @@ private:
 };
 
 } // namespace
+
+QImage sceneOf(const QVideoFrame &frame)
+{
+    // toImage() turns the picture first and then mirrors it from left to right.
+    const QImage picture = frame.toImage();
+    return frame.mirrored() ? picture.mirrored(true, false) : picture;
+}
 
 bool MultimediaCameras::has(int index) const
 {

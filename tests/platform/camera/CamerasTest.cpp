@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QPainter>
+#include <QVideoFrame>
 
 using testing::ElementsAre;
 
@@ -81,6 +82,28 @@ TEST_F(CamerasTest, AFoldersPicturesRepeatAndTakeTurns)
     run.cancel();
     device.advance(1s);
     EXPECT_THAT(seen, ElementsAre(Qt::red));
+}
+
+TEST_F(CamerasTest, ARealCamerasSelfieMirrorIsUndone)
+{
+    QImage scene(40, 20, QImage::Format_ARGB32);
+    scene.fill(Qt::blue);
+    QPainter(&scene).fillRect(0, 0, 20, 10, Qt::red);
+
+    for (bool isMirrored : {false, true}) {
+        QVideoFrame frame(QVideoFrameFormat(scene.size(), QVideoFrameFormat::Format_BGRA8888));
+        ASSERT_TRUE(frame.map(QVideoFrame::WriteOnly));
+        for (int y = 0; y < scene.height(); ++y)
+            std::copy_n(scene.constScanLine(y), 4 * scene.width(), frame.bits(0) + y * frame.bytesPerLine(0));
+        frame.unmap();
+        frame.setRotationAngle(QVideoFrame::Rotation90);
+        frame.setMirrored(isMirrored);
+
+        const QImage seen = sceneOf(frame);
+        ASSERT_EQ(seen.size(), QSize(20, 40));
+        EXPECT_EQ(seen.pixelColor(15, 5), Qt::red) << isMirrored;
+        EXPECT_EQ(seen.pixelColor(5, 5), Qt::blue) << isMirrored;
+    }
 }
 
 TEST_F(CamerasTest, ARealCameraThatIsNotThereReportsAnError)
