@@ -166,6 +166,35 @@ TEST_F(BluetoothControllerTest, EachFailingStepHasItsMessageAndRemembersNothing)
     EXPECT_TRUE(controller->connected);
 }
 
+TEST_F(BluetoothControllerTest, AThermometerThatVanishesAtAnyStepGivesNoReadingAndIsFoundAgain)
+{
+    const auto vanish = [this] { radio.takeOutOfRange(blue.id); };
+    // Each listens before the controller does, so the thermometer is gone when the controller takes the next step.
+    const std::pair<std::function<Subscription()>, QStringList> steps[] = {
+        {[&] { return controller->on(BluetoothEvent::CONNECTING, vanish); }, {"connecting", "disconnect"}},
+        {[&] { return radio.connected.add([&](const QString &) { vanish(); }); }, {"connecting", "disconnect"}},
+        {[&] { return radio.servicesDiscovered.add([&](const QStringList &) { vanish(); }); },
+         {"connecting", "disconnect"}},
+        {[&] { return radio.characteristicsDiscovered.add([&](const QString &, const QStringList &) { vanish(); }); },
+         {"connecting", "fail: Unsubscribed and Disconnected", "disconnect"}},
+        {[&] { return radio.subscribed.add(vanish); }, {"connecting", "connected", "disconnect"}},
+    };
+    for (const auto &[vanishing, events] : steps) {
+        controller.renew();
+        const Subscription step = vanishing();
+        radio.putInRange(blue);
+        controller->init();
+        EXPECT_THAT(eventsAfter(5s), testing::ElementsAreArray(QStringList{"cycle", "scan"} + events));
+        radio.notify(blue.notification(36.5));
+        EXPECT_THAT(eventsAfter(), IsEmpty());
+        EXPECT_FALSE(controller->connected);
+    }
+
+    radio.putInRange(blue);
+    controller->requestBluetooth();
+    EXPECT_THAT(eventsAfter(5s), ElementsAre("cycle", "scan", "connecting", "connected"));
+}
+
 TEST_F(BluetoothControllerTest, APlatformThatFailsAtTheStartGivesAnError)
 {
     radio.openFailure = "Busy";
