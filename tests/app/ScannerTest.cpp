@@ -279,6 +279,23 @@ TEST_F(CameraScanner, ThirtyTwoBitX86ShowsThePreviewButReadsNothing)
     EXPECT_THAT(scans, IsEmpty());
 }
 
+TEST_F(CameraScanner, ADevelopmentBuildOnX86AsksNoPermissionAndLightsNoTorch)
+{
+    device.info.isDebugger = true;
+    device.info.cpuArchitecture = "x86";
+    device.permissions->missing = {Permission::Camera};
+    device.permissions->isRefusing = true;
+    storeSetting("type", "front");
+    openScanner();
+    EXPECT_TRUE(isShown("scannerPreview"));
+    EXPECT_EQ(camera.lastMode.index, CameraMode::BACK);
+
+    tap("btnCamera");
+    tap("btnTorch");
+    EXPECT_THAT(symbolsIn("btnTorch"), ElementsAre("torchconnected"));
+    EXPECT_FALSE(device.torch->isLit);
+}
+
 TEST_F(CameraScanner, OpenScannerSuspendsTheTorch)
 {
     startLoggedIn();

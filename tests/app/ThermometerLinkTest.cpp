@@ -225,6 +225,28 @@ TEST_F(ThermometerLinkTest, OnIOSOnePromptWaitsForTheForegroundAndComesAgainWhil
     EXPECT_EQ(icon(), "blueyconnected");
 }
 
+TEST_F(ThermometerLinkTest, ADevelopmentBuildAsksForNoLocation)
+{
+    device.info.isDebugger = true;
+    device.permissions->missing = {Permission::Location};
+    device.permissions->isRefusing = true;
+    startConnectedTo(blue);
+    EXPECT_EQ(icon(), "blueyconnected");
+}
+
+TEST_F(ThermometerLinkTest, ADevelopmentBuildOnIOSOpensNoSystemDialogForBluetooth)
+{
+    device.info.isDebugger = true;
+    startConnectedTo(blue, OperatingSystem::IOS);
+    radio.setState(State::Off);
+    settle();
+    tap("messageBoxOk");
+    setActive(false);
+    setActive(true);
+    EXPECT_EQ(radio.enableRequests, 0);
+    EXPECT_FALSE(isShown("messageBox"));
+}
+
 TEST_F(ThermometerLinkTest, TheMessageOnShowFollowsTheLanguage)
 {
     startConnectedTo(blue);
