@@ -160,6 +160,11 @@ void ChildSummaryScreenMediator::processSavingLocalAttendanceData()
 void ChildSummaryScreenMediator::onSaved()
 {
     m_view.setEnableOkButton(false);
+    // A class filter may have left no class to show, and so no rows to read.
+    if (!m_classModel.selectedClass) {
+        onClassRead();
+        return;
+    }
     m_gateHold = m_host.scanGate().hold();
     m_classRead = m_bus.once(AttendanceEvent::GET_DETAILS_COMPLETE, [this] { onClassRead(); });
 

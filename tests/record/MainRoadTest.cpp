@@ -1,6 +1,7 @@
 #include "record/RecordTest.h"
 
 #include "events/AppEvent.h"
+#include "models/ClassModel.h"
 
 using MainRoad = RecordTest;
 
@@ -182,5 +183,18 @@ TEST_F(MainRoad, AFailedSaveLeavesNoPageChangeBehindForTheNextChild)
     advance(5s);
     EXPECT_EQ(shownName(), "Benjamin Chua");
     EXPECT_TRUE(isShown("form"));
+    EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 38"}));
+}
+
+// A class filter may leave no class selected while a record is open.
+TEST_F(MainRoad, ARecordIsSavedWhenNoClassIsSelectedAnyMore)
+{
+    open();
+    scan(ava);
+    type("38.0");
+    model<ClassModel>().selectedClass = nullptr;
+    tap("btnOk");
+    EXPECT_FALSE(isShown("spinner"));
+    advance(3s);
     EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 38"}));
 }
