@@ -198,3 +198,46 @@ TEST_F(MainRoad, ARecordIsSavedWhenNoClassIsSelectedAnyMore)
     advance(3s);
     EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 38"}));
 }
+
+// The next child's record may wait for the server, and until it shows, the record before stays on the screen.
+TEST_F(MainRoad, ATemperatureWaitsForItsChildsRecordWhileThatWaitsForTheServer)
+{
+    open();
+    scan(ava);
+    type("38.0");
+    alterStore("DELETE FROM attendance WHERE child_id = 100036");
+    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
+    type("100036");
+    type("36.6");
+    EXPECT_EQ(server.stalledCount(), 1);
+
+    server.clearFaults();
+    server.releaseStalled();
+    settle();
+    EXPECT_EQ(shownName(), "Benjamin Chua");
+    EXPECT_EQ(textOf("temperatureReading"), "36.6");
+    advance(2s);
+    EXPECT_EQ(uploaded(),
+              QStringList({"100035 mode 1", "100035 tempcheck 38", "100036 mode 1", "100036 tempcheck 36.6"}));
+}
+
+TEST_F(MainRoad, ATemperatureThatWaitedForARecordLeftBehindIsRefused)
+{
+    open();
+    scan(ava);
+    type("38.0");
+    alterStore("DELETE FROM attendance WHERE child_id = 100036");
+    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
+    type("100036");
+    type("36.6");
+    pressBack();
+    EXPECT_TRUE(isShown("levelClassScreen"));
+    EXPECT_EQ(textOf("alertBar"), AppConfig::sysMsg("Text92"));
+
+    server.clearFaults();
+    server.releaseStalled();
+    scan(charlotte);
+    type("36.7");
+    EXPECT_EQ(shownName(), "Charlotte Yeo");
+    EXPECT_EQ(textOf("temperatureReading"), "36.7");
+}

@@ -57,10 +57,16 @@ void ScanRoad::start()
     m_subscriptions += m_bus.on(Event::SEND_FACE_FAILED,
                                 [this](const Event &failure) { searchFacesAgain(failure.message.value_or("")); });
     m_subscriptions += m_view.scanGate().opened.add([this] { takeNext(); });
+    // What waits for a record that never came must go on when its page is left.
+    m_pageChange = QObject::connect(&m_view, &UiView::changed, [this] {
+        if (!m_waiting.empty())
+            m_next = defer([this] { takeNext(); });
+    });
 }
 
 void ScanRoad::stop()
 {
+    QObject::disconnect(m_pageChange);
     m_subscriptions.clear();
     m_answer.cancel();
     m_rearm.cancel();
@@ -88,7 +94,7 @@ void ScanRoad::enqueueScan(std::function<void()> find)
 
 void ScanRoad::takeNext()
 {
-    while (!m_isLookingUp && !m_view.scanGate().isHeld()) {
+    while (!m_isLookingUp && !m_view.scanGate().isHeld() && !awaitsScannedRecord()) {
         if (m_waiting.empty()) {
             m_view.scanGate().isScanUnderWay = false;
             noteFailedScan();
@@ -99,6 +105,16 @@ void ScanRoad::takeNext()
         m_waiting.pop_front();
         input();
     }
+}
+
+// The record may wait for the server before it shows the scanned child, and meanwhile still shows the one before.
+bool ScanRoad::awaitsScannedRecord() const
+{
+    if (!m_scanned || !*m_scanned || !m_view.isRecordPageShown())
+        return false;
+    const AttendancePtr &selected = m_attendance.selectedAttendance;
+    const AttendancePtr shown = m_view.activeScreen()->shownRecord();
+    return selected && selected->isSamePerson(**m_scanned) && !(shown && shown->isSamePerson(**m_scanned));
 }
 
 // A wedge types the card and the temperature behind it one key at a time, so the scan may have failed before the

@@ -3,6 +3,8 @@
 #include "mediators/main/PersonLookup.h"
 #include "platform/Clock.h"
 
+#include <QObject>
+
 #include <deque>
 
 /// Leads from a card, code or face to that child's record, and from a temperature to the record it was taken for.
@@ -13,6 +15,7 @@ class ScanRoad : public MainScreenPart
 {
 public:
     using MainScreenPart::MainScreenPart;
+    ~ScanRoad() { QObject::disconnect(m_pageChange); }
 
     void start();
     void stop();
@@ -22,6 +25,7 @@ private:
     void enqueueScan(std::function<void()> find);
     void takeNext();
     void noteFailedScan();
+    bool awaitsScannedRecord() const;
 
     void onCodeScanned(const AttendanceEvent &scan);
     void onFaceAnswer(const QJsonObject &response);
@@ -46,6 +50,7 @@ private:
     /// For a moment after a scan failed, the record that was shown then: a temperature for it came after the scan.
     AttendancePtr m_failedOver;
     Timer m_failureWindow;
+    QMetaObject::Connection m_pageChange;
     Timer m_rearm;
     Subscription m_next;
 };
