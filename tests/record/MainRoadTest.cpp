@@ -199,21 +199,35 @@ TEST_F(MainRoad, ARecordIsSavedWhenNoClassIsSelectedAnyMore)
     EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 38"}));
 }
 
-// The next child's record may wait for the server, and until it shows, the record before stays on the screen.
-TEST_F(MainRoad, ATemperatureWaitsForItsChildsRecordWhileThatWaitsForTheServer)
+/// Benjamin has no row of today, so his record waits for the server, which stays silent. Meanwhile Ava's record, whose
+/// fever was saved by his card, is on the screen, and his temperature has been typed.
+class ServerWait : public RecordTest
 {
-    open();
-    scan(ava);
-    type("38.0");
-    alterStore("DELETE FROM attendance WHERE child_id = 100036");
-    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
-    type("100036");
-    type("36.6");
-    EXPECT_EQ(server.stalledCount(), 1);
+protected:
+    void scanBenjaminAndTypeHisTemperature()
+    {
+        open();
+        scan(ava);
+        type("38.0");
+        alterStore("DELETE FROM attendance WHERE child_id = 100036");
+        server.failAlways(CentreServer::Fault::Stall, "getAttendances");
+        scan(benjamin);
+        type("36.6");
+        EXPECT_EQ(server.stalledCount(), 1);
+    }
 
-    server.clearFaults();
-    server.releaseStalled();
-    settle();
+    void answer()
+    {
+        server.clearFaults();
+        server.releaseStalled();
+        settle();
+    }
+};
+
+TEST_F(ServerWait, ATemperatureWaitsForItsChildsRecord)
+{
+    scanBenjaminAndTypeHisTemperature();
+    answer();
     EXPECT_EQ(shownName(), "Benjamin Chua");
     EXPECT_EQ(textOf("temperatureReading"), "36.6");
     advance(2s);
@@ -221,21 +235,14 @@ TEST_F(MainRoad, ATemperatureWaitsForItsChildsRecordWhileThatWaitsForTheServer)
               QStringList({"100035 mode 1", "100035 tempcheck 38", "100036 mode 1", "100036 tempcheck 36.6"}));
 }
 
-TEST_F(MainRoad, ATemperatureThatWaitedForARecordLeftBehindIsRefused)
+TEST_F(ServerWait, ATemperatureWhoseRecordWasLeftBehindIsRefused)
 {
-    open();
-    scan(ava);
-    type("38.0");
-    alterStore("DELETE FROM attendance WHERE child_id = 100036");
-    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
-    type("100036");
-    type("36.6");
+    scanBenjaminAndTypeHisTemperature();
     pressBack();
     EXPECT_TRUE(isShown("levelClassScreen"));
     EXPECT_EQ(textOf("alertBar"), AppConfig::sysMsg("Text92"));
 
-    server.clearFaults();
-    server.releaseStalled();
+    answer();
     scan(charlotte);
     type("36.7");
     EXPECT_EQ(shownName(), "Charlotte Yeo");
