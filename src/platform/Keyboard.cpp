@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLoggingCategory>
 #include <QWindow>
 
 #include <utility>
+
+// What a wedge typed, as the app received it. Keys typed into a text, a password among them, are not in it.
+Q_LOGGING_CATEGORY(wedgeKeysLog, "sorvell.keys", QtInfoMsg)
 
 namespace {
 
@@ -72,8 +76,11 @@ bool Keyboard::eventFilter(QObject *, QEvent *event)
     }
 
     const Editor editor = editorIn(*m_window);
-    if (editor == Editor::None)
+    if (editor == Editor::None) {
+        if (isWedgeKey(keyCode))
+            qCDebug(wedgeKeysLog, "Key %c", keyCode == KeyCode::PERIOD ? '.' : char(keyCode));
         keyDown(keyCode);
+    }
     return editor == Editor::FreeText && takeFromFreeText(press, keyCode);
 }
 

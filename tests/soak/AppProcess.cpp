@@ -8,7 +8,7 @@
 
 AppProcess::AppProcess(const QString &dataDir, const QUrl &server, QProcessEnvironment environment)
 {
-    environment.insert("QT_LOGGING_RULES", "sorvell.saves.debug=true");
+    environment.insert("QT_LOGGING_RULES", "sorvell.saves.debug=true\nsorvell.keys.debug=true");
     environment.insert("QT_FORCE_STDERR_LOGGING", "1");
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
@@ -34,4 +34,13 @@ QList<int> AppProcess::answeredSaves()
     for (const QRegularExpressionMatch &match : answer.globalMatch(output()))
         children.append(match.captured(1).toInt());
     return children;
+}
+
+QString AppProcess::receivedKeys()
+{
+    static const QRegularExpression key(R"(Key ([0-9.])\n)");
+    QString keys;
+    for (const QRegularExpressionMatch &match : key.globalMatch(output()))
+        keys += match.captured(1);
+    return keys;
 }

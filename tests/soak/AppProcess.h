@@ -16,6 +16,8 @@ public:
     QString output();
     /// The children whose save was answered as done, oldest first.
     QList<int> answeredSaves();
+    /// The digits and full stops that reached the program as a wedge's keys.
+    QString receivedKeys();
 
 private:
     QProcess m_process;

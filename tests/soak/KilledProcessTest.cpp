@@ -1,15 +1,19 @@
 #include "database/DBConnection.h"
 #include "database/LoginDBConnection.h"
 #include "models/vo/AttendanceModeType.h"
+#include "platform/Keyboard.h"
 #include "soak/AppProcess.h"
 #include "soak/SoakTest.h"
 #include "soak/VirtualDisplay.h"
 #include "soak/Visit.h"
+#include "views/screens/main/WedgeDecoder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QSet>
 
+#include <algorithm>
 #include <filesystem>
 
 using testing::IsEmpty;
@@ -34,13 +38,15 @@ protected:
         AppProcess app = launch();
         // The list load is the last thing that the program does at its start.
         await(app, [this] { return !server.requests("getAttendances").isEmpty(); });
-        m_display.startTyping(keysOfNextQueue());
+        m_typed = keysOfNextQueue();
+        m_display.startTyping(m_typed);
         await(app, [&, count = dice.between(1, queueLength - 4)] { return app.answeredSaves().size() >= count; });
         killWithin(app, 100ms);
     }
 
     void killWhileUploading()
     {
+        m_typed.clear();
         const int pageCount = int(copyOfStore().pendingLogs().size() + 4) / 5;
         AppProcess app = launch();
         await(app, [&, page = dice.between(1, pageCount)] { return server.requests("saveLogItems").size() >= page; });
@@ -55,12 +61,17 @@ protected:
             entries[childId] = {};
         for (const StoredLog &log : logs)
             entries[log.person()].append(entryOf(log));
+        for (const int childId : m_mistyped)
+            entries.remove(childId);
         for (const auto &[person, found] : entries.asKeyValueRange())
             EXPECT_THAT(found, testing::UnorderedElementsAreArray(m_visits.value(person).entries()));
     }
 
     const int m_rounds = dice.scaled(8);
     QList<int> m_answered;
+    /// The children whose keys the display lost, or the keys after them: nobody typed what the program received.
+    QSet<int> m_mistyped;
+    int m_keysLost = 0;
     int m_killsInsideAWrite = 0;
 
 private:
@@ -74,12 +85,14 @@ private:
     QString keysOfNextQueue()
     {
         QString keys;
+        m_queue.clear();
         for (int place = 0; place < queueLength; ++place) {
             // With a raised temperature the record waits, however slowly the keys come.
             const Visit visit{FIRST_CHILD + int(m_visits.size()), AttendanceModeType::PRESENT,
                               QString("38.%1").arg(dice.between(1, 9))};
             m_visits.insert(visit.person, visit);
             keys += QString::number(visit.person) + visit.temperature;
+            m_queue.append(visit.person);
         }
         return keys;
     }
@@ -108,6 +121,7 @@ private:
         awaitRandomMoment(longest);
         app.kill();
         m_display.stopTyping();
+        noteMistypedChildren(app.receivedKeys());
 
         m_killsInsideAWrite += isWriting();
         m_answered += app.answeredSaves();
@@ -117,6 +131,44 @@ private:
         EXPECT_EQ(loginFile.value("PRAGMA integrity_check"), "ok");
         EXPECT_EQ(loginFile.value("SELECT username FROM login"), server.username());
         expectWholeVisits(file.logs());
+    }
+
+    // Now and then the virtual display drops a key, which no real wedge does. What the program made of the keys after
+    // it proves nothing either way: a lost last digit of a temperature takes the first digit of the next card. So a
+    // child of a queue with a lost key counts only where the keys that arrived read as the child's card, the child's
+    // temperature, and then another card of the queue or nothing more.
+    void noteMistypedChildren(const QString &received)
+    {
+        if (received == m_typed.left(received.size()))
+            return;
+        ++m_keysLost;
+        QList<std::variant<WedgeChildId, WedgeTemperature>> reads;
+        WedgeBuffer buffer;
+        for (const QChar key : received) {
+            const WedgeResult read =
+                decodeWedgeKey(buffer, key == '.' ? KeyCode::PERIOD : key.unicode(), !reads.isEmpty());
+            if (const auto *card = std::get_if<WedgeChildId>(&read))
+                reads.append(*card);
+            else if (const auto *temperature = std::get_if<WedgeTemperature>(&read))
+                reads.append(*temperature);
+        }
+        const auto cardAt = [&](qsizetype index) -> std::optional<int> {
+            const auto *card = index < reads.size() ? std::get_if<WedgeChildId>(&reads[index]) : nullptr;
+            return card ? std::optional(card->id) : std::nullopt;
+        };
+        QSet<int> intact;
+        for (qsizetype index = 0; index + 1 < reads.size(); ++index) {
+            const auto *temperature = std::get_if<WedgeTemperature>(&reads[index + 1]);
+            const std::optional<int> card = cardAt(index);
+            const bool isFollowedWell = index + 2 == reads.size() || m_queue.contains(cardAt(index + 2).value_or(0));
+            if (card && temperature && m_queue.contains(*card) && isFollowedWell
+                && temperature->text == m_visits.value(*card).temperature)
+                intact.insert(*card);
+        }
+        for (const int child : m_queue) {
+            if (!intact.contains(child))
+                m_mistyped.insert(child);
+        }
     }
 
     bool isWriting() const
@@ -136,6 +188,9 @@ private:
     VirtualDisplay m_display;
     QTemporaryDir m_copy;
     QMap<int, Visit> m_visits;
+    QString m_typed;
+    /// The children of the queue typed last.
+    QList<int> m_queue;
 };
 
 TEST_F(KilledProcess, NoAnsweredSaveIsMissingOrHalfThere)
@@ -148,6 +203,7 @@ TEST_F(KilledProcess, NoAnsweredSaveIsMissingOrHalfThere)
     letUploadFinish();
     expectWholeVisits(server.logs());
     EXPECT_THAT(fingerprintsOf(store().pendingLogs()), IsEmpty());
+    std::cout << m_keysLost << " queues with a lost key, " << m_mistyped.size() << " children left out\n";
     std::cout << 2 * m_rounds << " kills, " << m_killsInsideAWrite << " of them inside a write; " << m_answered.size()
               << " answered saves\n";
 }
