@@ -113,18 +113,21 @@ bool ScanRoad::awaitsScannedRecord() const
     if (!m_scanned || !*m_scanned || !m_view.isRecordPageShown())
         return false;
     const AttendancePtr &selected = m_attendance.selectedAttendance;
+    return selected && selected->isSamePerson(**m_scanned) && !showsRecordOf(*m_scanned);
+}
+
+bool ScanRoad::showsRecordOf(const AttendancePtr &person) const
+{
     const AttendancePtr shown = m_view.activeScreen()->shownRecord();
-    return selected && selected->isSamePerson(**m_scanned) && !(shown && shown->isSamePerson(**m_scanned));
+    return person && shown && shown->isSamePerson(*person);
 }
 
 // A wedge types the card and the temperature behind it one key at a time, so the scan may have failed before the
 // temperature comes. That temperature is the scanned child's, and must not land on the record still shown.
 void ScanRoad::noteFailedScan()
 {
-    if (!m_scanned)
-        return;
     const AttendancePtr shown = m_view.activeScreen()->shownRecord();
-    if (!shown || (*m_scanned && shown->isSamePerson(**m_scanned)))
+    if (!m_scanned || !shown || showsRecordOf(*m_scanned))
         return;
     m_failedOver = shown;
     m_failureWindow = platform().clock->after(rearmDelay, [this] { m_failedOver = nullptr; });
@@ -167,10 +170,7 @@ void ScanRoad::searchFacesAgain(const QString &message)
 
 void ScanRoad::deliverReading(const AttendanceEvent &reading)
 {
-    const AttendancePtr shown = m_view.activeScreen()->shownRecord();
-    const bool isForAnother = m_scanned ? !*m_scanned || !shown || !shown->isSamePerson(**m_scanned)
-                                        : m_failedOver && shown && shown->isSamePerson(*m_failedOver);
-    if (isForAnother) {
+    if (m_scanned ? !showsRecordOf(*m_scanned) : showsRecordOf(m_failedOver)) {
         m_view.temperatureInput().refuse();
         return;
     }

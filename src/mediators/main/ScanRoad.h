@@ -26,6 +26,8 @@ private:
     void takeNext();
     void noteFailedScan();
     bool awaitsScannedRecord() const;
+    /// True when a record page shows this person, who may be null.
+    bool showsRecordOf(const AttendancePtr &person) const;
 
     void onCodeScanned(const AttendanceEvent &scan);
     void onFaceAnswer(const QJsonObject &response);
