@@ -51,6 +51,15 @@ int Loose::integer(const Text &text)
     return wholePart(number(text));
 }
 
+std::optional<int> Loose::wholeNumber(const Text &text)
+{
+    const double value = number(text);
+    if (!text || text->trimmed().isEmpty() || value != std::trunc(value)
+        || std::abs(value) > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(value);
+}
+
 QString Loose::decimalText(double number)
 {
     return std::isnan(number) ? "NaN" : QString::number(number, 'f', QLocale::FloatingPointShortest);

@@ -13,6 +13,8 @@ namespace Loose {
 double number(const Text &text);
 /// The whole part of number(); 0 for a text that is no number or does not fit 32 bits.
 int integer(const Text &text);
+/// The number when it is whole and fits 32 bits; none for anything else, a blank text included.
+std::optional<int> wholeNumber(const Text &text);
 /// The shortest decimal text of the number: 36.5, 37.
 QString decimalText(double number);
 

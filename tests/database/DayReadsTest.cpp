@@ -12,6 +12,9 @@ constexpr auto LOGS_OF_CHILD = "FROM attendance_log l WHERE l.child_id = a.child
 constexpr auto LOGS_OF_STAFF = "FROM attendance_log l WHERE l.child_id = 0 AND l.staff_id = a.teacher_id "
                                "AND l.date = a.date";
 
+// A mode log whose value is no whole number records no mode.
+constexpr auto RECORDS_MODE = "AND CAST(CAST(l.remark AS INTEGER) AS TEXT) = l.remark";
+
 QString latest(const char *logs, const char *action, const char *order, const char *session = "")
 {
     return QString("(SELECT remark %1 AND l.action = '%2' %3 ORDER BY %4 LIMIT 1)").arg(logs, action, session, order);
@@ -30,7 +33,7 @@ QString plainChildren()
                    "(EXISTS (SELECT 1 %3 AND l.action = 'visualcheck') AND %4 IS NOT NULL) AS visualcheck, "
                    "%4 AS visualCheckItems, %5 AS pendingLogCount "
                    "FROM attendance a WHERE date = :date ORDER BY childName")
-        .arg(latest(LOGS_OF_CHILD, "mode", "l.datetime DESC, l.id DESC"),
+        .arg(latest(LOGS_OF_CHILD, "mode", "l.datetime DESC, l.id DESC", RECORDS_MODE),
              latest(LOGS_OF_CHILD, "tempcheck", "l.datetime DESC, l.id DESC"), LOGS_OF_CHILD, items,
              pendingCount("l.child_id = a.child_id"));
 }
@@ -44,7 +47,7 @@ QString plainLatestState(bool isStaff)
                    "FROM %8 a WHERE %9 = :person AND date = :date LIMIT 1")
         .arg(isStaff ? "teacher_id, teacher_id AS teacherId, name AS teacherName"
                      : "child_id, child_id AS childId, childName, classIds, cardNumber, username",
-             latest(logs, "mode", "l.id DESC"), latest(logs, "tempcheck", "l.id DESC", session),
+             latest(logs, "mode", "l.id DESC", RECORDS_MODE), latest(logs, "tempcheck", "l.id DESC", session),
              latest(logs, "visualcheck", "l.id DESC", session), latest(logs, "remarks", "l.id DESC", session), logs,
              pendingCount(isStaff ? "l.child_id = 0 AND l.staff_id = a.teacher_id" : "l.child_id = a.child_id"),
              isStaff ? "attendance_teacher" : "attendance", isStaff ? "teacher_id" : "child_id");
@@ -67,7 +70,7 @@ protected:
     {
         for (const QString &statement : Schema::cache())
             db.run(statement);
-        const std::array<Text, 5> values{std::nullopt, "", "1", "2", "36.5"};
+        const std::array<Text, 7> values{std::nullopt, "", "1", "2", "0", "36.5", "x"};
         for (int person = 1; person <= 4; ++person) {
             for (const QString &date : {TODAY, YESTERDAY}) {
                 if (below(4) == 0)
@@ -83,7 +86,7 @@ protected:
             db.insert("attendance_log", {{"child_id", below(3) == 0 ? 0 : below(6)},
                                          {"staff_id", below(6)},
                                          {"action", actions[below(4)]},
-                                         {"remark", values[below(5)]},
+                                         {"remark", values[below(int(values.size()))]},
                                          {"date", below(4) ? TODAY : YESTERDAY},
                                          {"datetime", QString("2024-03-05 0%1:00:00").arg(below(3))},
                                          {"session", 1 + below(2)},

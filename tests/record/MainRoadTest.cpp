@@ -52,6 +52,40 @@ TEST_F(MainRoad, AStaffMemberArrivesAndLeavesWithoutAnAccompanyingPerson)
     EXPECT_EQ(uploaded(), QStringList({"-502 mode 1", "-502 tempcheck 36.4", "-502 mode 2"}));
 }
 
+// Another device or an older server may write a mode that is no number. It must not pass for an absence.
+TEST_F(MainRoad, AModeThatIsNoNumberCountsForNothing)
+{
+    const auto addMode = [this](int childId, const QString &value, const QString &time) {
+        server.addLog({.childId = childId,
+                       .action = "mode",
+                       .value = value,
+                       .datetime = "2024-03-05 " + time,
+                       .teacherId = 502,
+                       .teacherName = "Mia"});
+    };
+    addMode(ava, "x", "07:30:00");
+    addMode(benjamin, "1", "07:30:00");
+    addMode(benjamin, "x", "07:40:00");
+    open();
+    scan(ava);
+    EXPECT_FALSE(isShown("alertBar"));
+    EXPECT_FALSE(device.sound->played.contains("error"));
+    EXPECT_EQ(symbolsIn("modeSmiley"), QStringList("Smiley_NotDone_up"));
+    EXPECT_EQ(lines(), QStringList("07:30 Status: " + AppConfig::uiMsg("Label84") + " (Mia)"));
+    screenshot("mode-no-number");
+
+    type("36.6");
+    advance(2s);
+    EXPECT_EQ(symbolsIn("modeSmiley"), QStringList("Smiley_Present_up"));
+    scan(benjamin);
+    EXPECT_EQ(symbolsIn("modeSmiley"), QStringList("Smiley_Present_up")) << "his arrival still stands";
+    tap("classPicture");
+    EXPECT_EQ(symbolsIn("tile100035/modeIcon"), QStringList("Smiley_Present_up"));
+    EXPECT_EQ(symbolsIn("tile100036/modeIcon"), QStringList("Smiley_Present_up"));
+    EXPECT_EQ(uploaded(), QStringList({"100035 mode x", "100036 mode 1", "100036 mode x", "100035 mode 1",
+                                       "100035 tempcheck 36.6"}));
+}
+
 /// The pause before each card and each temperature; none means that all keys arrive in one burst.
 class QueueAtTheDoor : public RecordTest, public testing::WithParamInterface<int>
 {

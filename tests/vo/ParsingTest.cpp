@@ -1,5 +1,6 @@
 #include "models/vo/Attendance.h"
 #include "models/vo/AttendanceLog.h"
+#include "models/vo/AttendanceModeType.h"
 #include "models/vo/Centre.h"
 #include "models/vo/Teacher.h"
 #include "models/vo/TeacherClass.h"
@@ -95,6 +96,19 @@ TEST(ParsingTest, TheSummaryOfADaysLogsTellsUnmarkedFromAbsent)
     Attendance ill;
     ill.parseLocalAttendance({{"VisualCheckItems", R"([{"VC5":"A \"rash\" %2"}])"}});
     EXPECT_EQ(ill.visualCheckListsString, R"([{"title":"A \"rash\" %2","value":"VC5","checked":1}])");
+}
+
+TEST(ParsingTest, OnlyAWholeNumberIsAMode)
+{
+    const std::pair<Text, std::optional<int>> values[] = {
+        {"1", 1},  {"0", 0},    {" 2 ", 2},  {"-1", -1},         {"x", {}},         {"", {}},
+        {" ", {}}, {"1.5", {}}, {"1 x", {}}, {"4294967297", {}}, {std::nullopt, {}}};
+    for (const auto &[value, mode] : values)
+        EXPECT_EQ(AttendanceModeType::ofLogValue(value), mode) << testing::PrintToString(value);
+
+    Attendance summary;
+    summary.parseLocalAttendance(json(R"({"attendance":"x"})"));
+    EXPECT_EQ(summary.mode, AttendanceModeType::NOT_MARK);
 }
 
 TEST(ParsingTest, StatusIsALogsValueOnTheServerAndItsConfirmationInTheStore)

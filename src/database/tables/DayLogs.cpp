@@ -1,6 +1,9 @@
 #include "database/tables/DayLogs.h"
 
+#include "core/LooseValue.h"
 #include "database/tables/LogColumns.h"
+#include "models/vo/AttendanceLog.h"
+#include "models/vo/AttendanceModeType.h"
 
 namespace {
 
@@ -37,6 +40,15 @@ QJsonValue DayLogs::latestValue(int person, const char *action, std::optional<in
 {
     for (const QJsonObject &log : m_logs.value(person)) {
         if (log["action"] == action && (!session || log["session"] == *session))
+            return log["remark"];
+    }
+    return {};
+}
+
+QJsonValue DayLogs::latestMode(int person) const
+{
+    for (const QJsonObject &log : m_logs.value(person)) {
+        if (log["action"] == AttendanceLog::MODE && AttendanceModeType::ofLogValue(Loose::toText(log["remark"])))
             return log["remark"];
     }
     return {};

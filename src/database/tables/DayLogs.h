@@ -25,6 +25,8 @@ public:
 
     /// The value of the person's latest log of that action, within the session if one is given; null without one.
     QJsonValue latestValue(int person, const char *action, std::optional<int> session = {}) const;
+    /// The value of the person's latest mode log that records a mode; null without one.
+    QJsonValue latestMode(int person) const;
     /// The greatest date-time of the person's logs of the day; null without one.
     QJsonValue lastChange(int person) const;
     /// Of all dates.

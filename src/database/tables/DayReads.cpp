@@ -35,7 +35,7 @@ void deriveState(QJsonObject &row, const DayLogs &logs)
 {
     const int child = row["child_id"].toInt();
     const QJsonValue items = logs.latestValue(child, AttendanceLog::VISUAL_CHECK);
-    row["mode"] = orElse(logs.latestValue(child, AttendanceLog::MODE), AttendanceModeType::NOT_MARK);
+    row["mode"] = orElse(logs.latestMode(child), AttendanceModeType::NOT_MARK);
     row["tempcheck"] = orElse(logs.latestValue(child, AttendanceLog::TEMP_CHECK), 0);
     row["visualcheck"] = items.isNull() ? 0 : 1;
     row["visualCheckItems"] = items;
@@ -134,7 +134,7 @@ SqlUnit DayReads::latestState(const QString &date, People people, int person)
         SqlRows rows = db.run(select, {{"person", person}, {"date", date}});
         const DayLogs logs(db, rows, {people, date, true, DayLogs::Latest::Stored});
         for (QJsonObject &row : rows) {
-            row["attendance"] = logs.latestValue(person, AttendanceLog::MODE);
+            row["attendance"] = logs.latestMode(person);
             row["Temperature"] = logs.latestValue(person, AttendanceLog::TEMP_CHECK, session);
             row["VisualCheckItems"] = logs.latestValue(person, AttendanceLog::VISUAL_CHECK, session);
             row["Remark"] = logs.latestValue(person, AttendanceLog::REMARKS, session);

@@ -3,6 +3,7 @@
 #include "core/DateTimeManager.h"
 #include "database/tables/People.h"
 #include "models/vo/AttendanceLog.h"
+#include "models/vo/AttendanceModeType.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ SqlUnit onRowOf(const AttendanceLog &log, const QString &statement, SqlValues va
 
 SqlUnit deletion(const AttendanceLog &log)
 {
-    if (log.action != AttendanceLog::MODE || log.remark != "1")
+    if (log.action != AttendanceLog::MODE || AttendanceModeType::ofLogValue(log.remark) != AttendanceModeType::PRESENT)
         return onRowOf(log, "DELETE FROM main.attendance_log");
     const People people = People::of(log.childId == 0);
     return {"DELETE FROM main.attendance_log WHERE " + people.logsOfPerson() + " AND date = :date",

@@ -1,13 +1,13 @@
 #include "database/tables/LogWrites.h"
 
 #include "core/DateTimeManager.h"
-#include "core/LooseValue.h"
 #include "core/Manager.h"
 #include "database/tables/Listed.h"
 #include "database/tables/LogColumns.h"
 #include "database/tables/People.h"
 #include "models/vo/Attendance.h"
 #include "models/vo/AttendanceLog.h"
+#include "models/vo/AttendanceModeType.h"
 
 #include <array>
 
@@ -21,8 +21,10 @@ std::string_view columnName(DayRowField::Column column)
 
 SqlValues dayColumnsOf(const AttendanceLog &log)
 {
-    if (log.action == AttendanceLog::MODE)
-        return {{"mode", Loose::integer(log.remark)}};
+    if (log.action == AttendanceLog::MODE) {
+        const std::optional<int> mode = AttendanceModeType::ofLogValue(log.remark);
+        return mode ? SqlValues{{"mode", *mode}} : SqlValues{};
+    }
     if (log.action == AttendanceLog::TEMP_CHECK)
         return {{"tempcheck", log.remark}};
     if (log.action == AttendanceLog::VISUAL_CHECK)

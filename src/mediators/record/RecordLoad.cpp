@@ -1,9 +1,9 @@
 #include "mediators/record/RecordLoad.h"
 
 #include "core/DateTimeManager.h"
-#include "core/LooseValue.h"
 #include "models/AttendanceModel.h"
 #include "models/vo/AttendanceLog.h"
+#include "models/vo/AttendanceModeType.h"
 #include "views/screens/main/ScanGate.h"
 
 #include <algorithm>
@@ -18,9 +18,12 @@ void takeStatusFromLogs(Attendance &record)
     record.setDefault();
     record.visualCheckLists.reset();
     const AttendanceLogList logs = record.checkLog.value_or(AttendanceLogList());
-    const auto newest = std::ranges::find_if(logs, [](const auto &log) { return log->action == AttendanceLog::MODE; });
-    if (newest != logs.end())
-        record.mode = Loose::integer((*newest)->remark);
+    for (const AttendanceLogPtr &log : logs) {
+        if (const auto mode = AttendanceModeType::ofLogValue(log->remark); log->action == AttendanceLog::MODE && mode) {
+            record.mode = *mode;
+            return;
+        }
+    }
 }
 
 } // namespace

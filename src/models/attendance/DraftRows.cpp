@@ -20,9 +20,9 @@ DayState dayStateOf(const AttendanceLogList &logs)
 {
     DayState day;
     for (const AttendanceLogPtr &log : logs) {
-        if (log->action != AttendanceLog::MODE)
+        const std::optional<int> mode = ofLogValue(log->remark);
+        if (log->action != AttendanceLog::MODE || !mode)
             continue;
-        const int mode = Loose::integer(log->remark);
         day.hasMode = true;
         day.hasArrived |= mode == PRESENT;
         day.hasLeft |= mode == GONE_HOME;

@@ -85,8 +85,7 @@ void Attendance::parseLocalAttendance(const QJsonObject &summary, bool isStaff)
     parsePerson(summary, isStaff);
     if (!isStaff)
         stuSession = 1;
-    const Text latestMode = toText(summary["attendance"]);
-    mode = latestMode ? integer(latestMode) : AttendanceModeType::NOT_MARK;
+    mode = AttendanceModeType::ofLogValue(toText(summary["attendance"])).value_or(AttendanceModeType::NOT_MARK);
     tempCheck = toText(summary["Temperature"]).value_or("0");
     lastUpdated = toText(summary["lastUpdatedTime"]);
     remarks = toText(summary["Remark"]);

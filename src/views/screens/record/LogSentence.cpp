@@ -13,7 +13,7 @@ namespace {
 
 QString statusText(const QString &value)
 {
-    switch (Loose::integer(value)) {
+    switch (AttendanceModeType::ofLogValue(value).value_or(AttendanceModeType::NOT_MARK)) {
     case AttendanceModeType::PRESENT:
         return AppConfig::uiMsg("Label85");
     case AttendanceModeType::ABSENT:
