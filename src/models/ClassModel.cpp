@@ -54,17 +54,21 @@ void ClassModel::saveClassTypes(const std::optional<QJsonArray> &types)
 
 void ClassModel::getClasses(const std::optional<Ids> &typeIds)
 {
-    releasePictures();
     m_store.ask<ClassDbManager>(&ClassDbManager::getClasses,
                                 [this, typeIds](const StoreAnswer &answer) { onClassesRead(answer, typeIds); });
 }
 
+// A read that failed, or that a logout overtook, leaves the classes and their pictures as they were. The screens hear
+// nothing of it; only a login from the store, which reads without a filter, waits for an answer all the same, and
+// takes no classes for a failure.
 void ClassModel::onClassesRead(const StoreAnswer &answer, const std::optional<Ids> &typeIds)
 {
-    if (answer.isOutdated) {
-        m_bus.dispatch(ClassEvent::CLASS_LIST_LOADED);
+    if (answer.isOutdated || answer.hasFailed) {
+        if (!typeIds)
+            m_bus.dispatch(ClassEvent::CLASS_LIST_LOADED);
         return;
     }
+    releasePictures();
     classes = answer.dataAs<TeacherClassList>();
     if (classes)
         m_storedIds = Manager::getIdsArray(*classes);

@@ -68,6 +68,18 @@ TEST_F(LevelClass, FollowsTheSettings)
     EXPECT_EQ(textOf("className"), "Recent List");
 }
 
+TEST_F(LevelClass, AFailedReadOfTheClassesLeavesThemOnTheScreen)
+{
+    startLoggedIn();
+    tap("levelK1");
+    alterStore("ALTER TABLE class RENAME TO hidden");
+    confirmSettings({1, 2, 3});
+    EXPECT_EQ(idsOf("class"), Ids({-1, 0, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(selectedClasses(), Ids({12, 13}));
+    EXPECT_EQ(textOf("levelBar"), "Pre-Nursery K1 K2");
+    EXPECT_EQ(model<ClassModel>().selectedClass->id, 14);
+}
+
 TEST_F(LevelClass, RelabelsTheTabsInTheOtherLanguage)
 {
     startLoggedIn();

@@ -1,4 +1,5 @@
 #include "core/ImageCodec.h"
+#include "core/Manager.h"
 #include "models/ClassModel.h"
 #include "models/LoginModel.h"
 #include "models/ModelTest.h"
@@ -75,10 +76,27 @@ TEST_F(ClassModelTest, AReadThatAnswersAfterALogoutSelectsNothing)
     classes.clean();
     device.settle();
 
-    EXPECT_EQ(loaded.size(), 1);
+    EXPECT_TRUE(loaded.empty());
     EXPECT_EQ(classes.classes, std::nullopt);
     EXPECT_EQ(classes.selectedClass, nullptr);
     EXPECT_EQ(classes.levels->size(), 3);
+}
+
+// Only the login from the store hears of a failed read, since it waits for an answer of its plain read.
+TEST_F(ClassModelTest, AFailedReadKeepsTheClassesTheirLevelsAndTheSelection)
+{
+    classes.getClasses(QList{1, 3});
+    device.settle();
+    const auto &loaded = watch(ClassEvent::CLASS_LIST_LOADED);
+    execute("ALTER TABLE class RENAME TO hidden");
+    for (const std::optional<QList<int>> &typeIds : {std::optional(QList{2}), std::optional<QList<int>>()}) {
+        classes.getClasses(typeIds);
+        device.settle();
+        EXPECT_EQ(Manager::getIdsArray(classes.classes.value_or(TeacherClassList())), QList({3, 7}));
+        EXPECT_EQ(classes.levels, QStringList({"K1", "K2"}));
+        EXPECT_EQ(classes.selectedClass ? classes.selectedClass->id : 0, 7);
+    }
+    EXPECT_EQ(loaded.size(), 1);
 }
 
 TEST_F(ClassModelTest, AChildWithoutAPhotoGetsTheBuiltInPicture)
