@@ -30,7 +30,8 @@ public:
                            "time = IIF(:time = '', time, :time), "
                            "datetime = :datetime, status = 1 %1 "
                            "WHERE status = 0 AND referenceCode = :referenceCode AND action = :action AND %2 %3")
-                       .arg(isStaff ? "" : ", session = :session", owner, isStaff ? "AND staff_id = :staff_id" : ""),
+                       .arg(isStaff ? "" : ", session = IIF(:session > 0, :session, session)", owner,
+                            isStaff ? "AND staff_id = :staff_id" : ""),
                    values);
         }
         if (log.logid > 0 && !Manager::isTextEmpty(log.visualCheckImages)) {
@@ -78,6 +79,8 @@ protected:
             entry->teacherId = below(3);
             if (isFromServer && below(4) == 0)
                 entry->time = "";
+            if (isFromServer && below(4) == 0)
+                entry->session = 0;
             entry->date = below(4) ? TODAY : YESTERDAY;
             entry->referenceCode = texts[below(5)];
             entry->visualCheckImages = texts[below(5)];

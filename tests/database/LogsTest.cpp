@@ -61,6 +61,20 @@ TEST_F(Logs, PendingLogsOfEveryDayWaitInOrderUntilAReplyNamesThem)
     EXPECT_FALSE(hasPending());
 }
 
+// The session decides which temperature, check and remark stand for the day's half.
+TEST_F(Logs, AConfirmationWithoutASessionKeepsTheRecordedOne)
+{
+    store.saveDetails({{child(1, "Amy")}}, TODAY);
+    const AttendanceLogPtr temperature = log(1, "tempcheck", "36.5");
+    record({log(1, "mode", "1"), temperature});
+    temperature->session = 0;
+    store.saveLogDetails({{withServerId(temperature, 70)}});
+    EXPECT_THAT(sql("SELECT attlog_id, session FROM attendance_log WHERE action = 'tempcheck'"), ElementsAre("70/1"));
+
+    store.getCurrentLatestAttendanceDataLocally(1, device.clock->now());
+    EXPECT_EQ(dataOf<AttendancePtr>(store, SQLDataEvent::GET_DATA_COMPLETE).value()->tempCheck, "36.5");
+}
+
 TEST_F(Logs, LostUploadReplyLeavesOneLogAfterReload)
 {
     const AttendanceLogPtr departure = log(1, "mode", "2");

@@ -85,7 +85,7 @@ void LogMerge::confirmPendingCopy(const SqlValues &log)
     SqlValues columns = pick(log, {"attlog_id", "status", "date", "time", "datetime"});
     // What the server's copy lacks stays as it was recorded.
     std::erase_if(columns, [](const auto &column) { return Manager::isTextEmpty(column.second.toText()); });
-    if (!m_people.isStaff)
+    if (!m_people.isStaff && log.at("session").toInt() > 0)
         columns["session"] = log.at("session");
 
     for (Row *row : found->second) {
