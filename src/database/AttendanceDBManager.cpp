@@ -50,15 +50,17 @@ void AttendanceDBManager::saveBluetoothUUID(const QString &uuid, const QString &
                              {{"uuid", uuid}, {"type", type}}}));
 }
 
+// A row without an identifier names no thermometer, and must not stand in the way of the one found next.
 void AttendanceDBManager::getBluetoothUUID(const QString &type)
 {
-    await(conn().read({"SELECT uuid FROM main.bluetooth WHERE type = :type ORDER BY id LIMIT 1", {{"type", type}}},
-                      [this](const SqlResult &result) {
-                          if (result.rows.empty())
-                              dispatch(SQLDataEvent::GET_DATA_COMPLETE_FAILED);
-                          else
-                              dispatch(SQLDataEvent::GET_DATA_COMPLETE, result.rows.front());
-                      }));
+    await(conn().read(
+        {"SELECT uuid FROM main.bluetooth WHERE type = :type AND uuid <> '' ORDER BY id LIMIT 1", {{"type", type}}},
+        [this](const SqlResult &result) {
+            if (result.rows.empty())
+                dispatch(SQLDataEvent::GET_DATA_COMPLETE_FAILED);
+            else
+                dispatch(SQLDataEvent::GET_DATA_COMPLETE, result.rows.front());
+        }));
 }
 
 void AttendanceDBManager::clearBluetoothUUID(const Text &type)

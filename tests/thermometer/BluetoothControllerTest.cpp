@@ -24,6 +24,13 @@ protected:
         ASSERT_THAT(eventsAfter(5s), testing::Contains("connected"));
     }
 
+    /// Runs a statement on the store behind the controller's back.
+    void alterStore(const QString &statement)
+    {
+        const Subscription done = DBConnection::conn()->write({statement, {}});
+        device.settle();
+    }
+
     QString notFound() const { return "fail: " + AppConfig::sysMsg("Text106").replace("[Device]", "Blue Thermometer"); }
 
     TestDevice device;
@@ -94,6 +101,26 @@ TEST_F(BluetoothControllerTest, KeepsToItsThermometerAcrossRunsUntilToldToForget
     controller->requestBluetooth();
     device.advance(5s);
     EXPECT_EQ(radio.linkedId(), otherBlue.id);
+}
+
+TEST_F(BluetoothControllerTest, AStoredRowWithoutAnIdentifierRemembersNoThermometer)
+{
+    for (const char *nothing : {"NULL", "''"}) {
+        SCOPED_TRACE(nothing);
+        alterStore(QString("INSERT INTO bluetooth (uuid, type) VALUES (%1, 'blue')").arg(nothing));
+        controller.renew();
+        controller->init();
+        connectTo(blue);
+
+        radio.takeOutOfRange(blue.id);
+        radio.putInRange(otherBlue);
+        controller.renew();
+        controller->init();
+        device.advance(1min);
+        EXPECT_EQ(radio.linkedId(), "") << "the thermometer found by its name was remembered";
+        radio.takeOutOfRange(otherBlue.id);
+        alterStore("DELETE FROM bluetooth");
+    }
 }
 
 TEST_F(BluetoothControllerTest, WorksWithoutTheStore)
