@@ -14,7 +14,8 @@ class CameraFrames : public testing::Test
 protected:
     CameraFrames()
     {
-        const std::pair<const char *, const char *> linearCodes[] = {
+        // Every linear symbology that the app reads, a lone add-on, and codes that it does not read.
+        const std::pair<const char *, const char *> codes[] = {
             {"EANX", "1234567"},
             {"EANX", "590123412345"},
             {"UPCA", "03600029145"},
@@ -31,7 +32,7 @@ protected:
             {"CODE11", "12345"},
             {"DATAMATRIX", "100234"},
         };
-        for (const auto &[symbology, data] : linearCodes)
+        for (const auto &[symbology, data] : codes)
             m_scenes.append(barcode(data, symbology));
         m_scenes += {qrCode("100035"), barcode("100035", "PDF417"), portrait(), noise(), noise()};
         // As a camera sees them from an angle, which ImageMagick draws too slowly for every frame.

@@ -15,8 +15,8 @@ public:
     /// The text of every code in the picture, whichever way up it lies.
     QStringList decode(const QImage &picture);
 
-    /// A text that the decoder read by itself, outside decode(). The app's libraries have no camera of their own and
-    /// never raise it.
+    /// A text that the decoder read by itself, outside decode(). Neither library has a camera of its own, so it is
+    /// never raised.
     Callbacks<const QString &> scanned;
 
 private:

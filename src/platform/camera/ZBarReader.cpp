@@ -6,10 +6,24 @@ using namespace zbar;
 
 namespace {
 
+/// Each that a card or a book may carry, by name.
 constexpr zbar_symbol_type_t SYMBOLOGIES[] = {
     ZBAR_QRCODE,  ZBAR_EAN8,        ZBAR_EAN13,   ZBAR_UPCA,   ZBAR_UPCE,   ZBAR_ISBN10,  ZBAR_ISBN13, ZBAR_I25,
     ZBAR_DATABAR, ZBAR_DATABAR_EXP, ZBAR_CODABAR, ZBAR_CODE39, ZBAR_CODE93, ZBAR_CODE128, ZBAR_PDF417,
 };
+
+/// The ten-digit ISBN of a book whose ISBN-13 begins with 978; any other code as it is.
+QByteArray withTenDigitIsbn(const QByteArray &isbn13)
+{
+    if (isbn13.size() != 13 || !isbn13.startsWith("978"))
+        return isbn13;
+    QByteArray isbn10 = isbn13.mid(3, 9);
+    int sum = 0;
+    for (int i = 0; i < 9; ++i)
+        sum += (10 - i) * (isbn10[i] - '0');
+    const int check = (11 - sum % 11) % 11;
+    return isbn10.append(check == 10 ? 'X' : char('0' + check));
+}
 
 } // namespace
 
@@ -36,20 +50,8 @@ QByteArrayList ZBarReader::read(const GreyPicture &picture)
     QByteArrayList codes;
     for (const auto *symbol = zbar_image_first_symbol(image.get()); symbol; symbol = zbar_symbol_next(symbol)) {
         const QByteArray bytes(zbar_symbol_get_data(symbol), zbar_symbol_get_data_length(symbol));
-        // With ISBN-13 on as well, ZBar gives every book in that form.
+        // With ISBN-13 on as well, ZBar gives a book that has a ten-digit ISBN only in its thirteen-digit form.
         codes.append(zbar_symbol_get_type(symbol) == ZBAR_ISBN13 ? withTenDigitIsbn(bytes) : bytes);
     }
     return codes;
-}
-
-QByteArray withTenDigitIsbn(const QByteArray &isbn13)
-{
-    if (isbn13.size() != 13 || !isbn13.startsWith("978"))
-        return isbn13;
-    QByteArray isbn10 = isbn13.mid(3, 9);
-    int sum = 0;
-    for (int i = 0; i < 9; ++i)
-        sum += (10 - i) * (isbn10[i] - '0');
-    const int check = (11 - sum % 11) % 11;
-    return isbn10.append(check == 10 ? 'X' : char('0' + check));
 }

@@ -22,6 +22,3 @@ public:
 private:
     std::unique_ptr<zbar::zbar_image_scanner_s, void (*)(zbar::zbar_image_scanner_s *)> m_scanner;
 };
-
-/// The ten-digit ISBN of a book whose ISBN-13 begins with 978; any other code as it is.
-QByteArray withTenDigitIsbn(const QByteArray &isbn13);

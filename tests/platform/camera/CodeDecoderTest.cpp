@@ -70,6 +70,7 @@ TEST_F(CodeDecoderTest, ReadsEverySymbologyOfTheListTurnedBlurredDarkShrunkOrSla
         {"EANX", "590123412345", "5901234123457"},
         {"UPCA", "03600029145", "036000291452"},
         {"UPCE", "123456", "01234565"},
+        // Books in their ten-digit form, one with X for its check digit, and one that has only thirteen digits.
         {"ISBNX", "0393058670", "0393058670"},
         {"ISBNX", "080442957X", "080442957X"},
         {"ISBNX", "9791234567896", "9791234567896"},
