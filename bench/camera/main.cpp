@@ -3,6 +3,8 @@
 #include "bench/support/Report.h"
 #include "bench/support/Timing.h"
 #include "platform/camera/SensorFrame.h"
+#include "platform/camera/ZBarReader.h"
+#include "platform/camera/ZXingReader.h"
 #include "support/CameraScenes.h"
 #include "support/app/AppTest.h"
 
@@ -10,7 +12,6 @@
 #include <QQuickItem>
 
 #include <opencv2/objdetect.hpp>
-#include <zbar.h>
 
 namespace {
 
@@ -63,13 +64,19 @@ cv::Mat greyPixels(const QImage &picture)
     return cv::Mat(grey.height(), grey.width(), CV_8UC1, grey.bits(), grey.bytesPerLine()).clone();
 }
 
+/// Each library on the frame already in grey, configured as the app configures it.
 double bareZBarMs(const QImage &frame)
 {
-    const cv::Mat grey = greyPixels(frame);
-    zbar::ImageScanner scanner;
-    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::Image image(grey.cols, grey.rows, "Y800", grey.data, grey.total());
-    return fastestMs([&] { scanner.scan(image); }, {}, RUNS);
+    const GreyPicture grey = greyPictureOf(frame);
+    ZBarReader zbar;
+    return fastestMs([&] { zbar.read(grey); }, {}, RUNS);
+}
+
+double bareZXingMs(const QImage &frame)
+{
+    const GreyPicture grey = greyPictureOf(frame);
+    const ZXingReader zxing;
+    return fastestMs([&] { zxing.read(grey); }, {}, RUNS);
 }
 
 /// On the quarter-size picture, as the app searches it.
@@ -95,9 +102,12 @@ int main(int argc, char *argv[])
     // A photograph keeps both searches busy, and upside down it shows no face.
     const QImage frame = sensorFrame(turnedClockwise(portrait(), 180), {.size{350, 270}}, Framing::Crop);
 
+    // ZBar finds nothing in it, so zxing-cpp searches it too.
     const double zbarMs = bareZBarMs(frame);
     report.note("bare ZBar call", zbarMs, "ms");
-    report.atMost("one frame in code mode", app.handlingMs(frame), 2 * zbarMs + 2, "ms");
+    const double zxingMs = bareZXingMs(frame);
+    report.note("bare zxing-cpp call", zxingMs, "ms");
+    report.atMost("one frame in code mode", app.handlingMs(frame), zbarMs + zxingMs + 1, "ms");
 
     app.tap("btnScanMode");
     const double openCvMs = bareOpenCvMs(frame);

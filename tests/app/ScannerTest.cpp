@@ -96,7 +96,7 @@ TEST(ScannerCapture, IsLargerOnlyOnABigIOSScreen)
     EXPECT_EQ(scannerCaptureSize({.system = OperatingSystem::IOS, .isDebugger = true}, {1536, 2048}), QSize(275, 225));
 }
 
-TEST_F(CameraScanner, QrCodeAndBarcodeInThePictureSourceOpenTheRightChildsRecord)
+TEST_F(CameraScanner, QrCodeBarcodeAndPdf417InThePictureSourceOpenTheRightChildsRecord)
 {
     usePictureSource();
     putInPictureSource(qrCode("100001"));
@@ -108,7 +108,12 @@ TEST_F(CameraScanner, QrCodeAndBarcodeInThePictureSourceOpenTheRightChildsRecord
     tap("btnCamera");
     advance(100ms);
     expectRecordOf("Ethan Lim");
-    EXPECT_THAT(device.sound->played, ElementsAre("beep", "beep"));
+
+    putInPictureSource(photographed(barcode("100004", "PDF417"), "-background white -rotate 7 -quality 40"));
+    tap("btnCamera");
+    advance(100ms);
+    expectRecordOf("Arjun Nair");
+    EXPECT_THAT(device.sound->played, ElementsAre("beep", "beep", "beep"));
 }
 
 TEST_F(CameraScanner, FaceInThePictureSourceLeadsToARecordAndAGreeting)

@@ -1,5 +1,6 @@
 #include "support/CameraScenes.h"
 
+#include <QBuffer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -34,4 +35,13 @@ QImage barcode(const QString &text, const QString &symbology)
 QImage portrait()
 {
     return QImage(SORVELL_TEST_PICTURES "/portrait.jpg");
+}
+
+QImage photographed(const QImage &scene, const QString &steps)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    scene.save(&buffer, "PNG");
+    return drawnBy("convert", QStringList{"png:-"} + QProcess::splitCommand(steps) + QStringList{"jpg:-"}, png);
 }

@@ -1,9 +1,11 @@
 #include "platform/camera/CodeDecoder.h"
 #include "platform/camera/SensorFrame.h"
+#include "platform/camera/ZBarReader.h"
 #include "support/CameraScenes.h"
 #include "support/TestDevice.h"
 
 #include <QPainter>
+#include <QRandomGenerator>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -36,22 +38,59 @@ QImage dim(QImage scene)
     return scene;
 }
 
+/// A card with its white margin, as ImageMagick's steps spoil it.
+QImage seenBadly(const QImage &card, const QString &steps)
+{
+    return photographed(card, "-background white -flatten -bordercolor white -border 12 " + steps);
+}
+
+/// The card's top edge is farther from the camera than its bottom edge.
+constexpr auto SLANTED = R"(-distort Perspective "0,0 %[fx:w*0.03],%[fx:h*0.06]  %[fx:w],0 %[fx:w*0.97],0 )"
+                         R"(0,%[fx:h] 0,%[fx:h]  %[fx:w],%[fx:h] %[fx:w],%[fx:h*0.94]")";
+
+constexpr auto STEEPLY_SLANTED =
+    R"(-distort Perspective "0,0 %[fx:w*0.15],%[fx:h*0.1]  %[fx:w],0 %[fx:w*0.8],%[fx:h*0.05] )"
+    R"(0,%[fx:h] 0,%[fx:h]  %[fx:w],%[fx:h] %[fx:w],%[fx:h*0.8]")";
+
+struct Card
+{
+    QString symbology, data, text;
+
+    /// QR codes come from qrencode, the others from zint.
+    QImage picture() const { return symbology == "QR" ? qrCode(data.toUtf8()) : barcode(data, symbology); }
+};
+
 } // namespace
 
-TEST_F(CodeDecoderTest, ReadsTheBarcodesThatCardsCarry)
+TEST_F(CodeDecoderTest, ReadsEverySymbologyOfTheListTurnedBlurredDarkShrunkOrSlanted)
 {
-    const struct
-    {
-        QString symbology, data, text;
-    } cards[] = {
-        {"EANX", "1234567", "12345670"},         {"EANX", "590123412345", "5901234123457"},
-        {"UPCA", "03600029145", "036000291452"}, {"UPCE", "123456", "01234565"},
-        {"C25INTER", "100234", "100234"},        {"DBAR_OMN", "1234567890123", "0112345678901231"},
-        {"DBAR_EXP", "[10]1234", "101234"},      {"CODABAR", "A100234B", "A100234B"},
-        {"CODE39", "AB1234", "AB1234"},          {"CODE93", "100234", "100234"},
+    const Card cards[] = {
+        {"QR", "100035", "100035"},
+        {"EANX", "1234567", "12345670"},
+        {"EANX", "590123412345", "5901234123457"},
+        {"UPCA", "03600029145", "036000291452"},
+        {"UPCE", "123456", "01234565"},
+        // Books in their ten-digit form, one with X for its check digit, and one that has only thirteen digits.
+        {"ISBNX", "0393058670", "0393058670"},
+        {"ISBNX", "080442957X", "080442957X"},
+        {"ISBNX", "9791234567896", "9791234567896"},
+        {"C25INTER", "100234", "100234"},
+        {"DBAR_OMN", "1234567890123", "0112345678901231"},
+        {"DBAR_EXP", "[10]1234", "101234"},
+        {"CODABAR", "A100234B", "A100234B"},
+        {"CODE39", "AB1234", "AB1234"},
+        {"CODE93", "100234", "100234"},
+        {"CODE128", "100234", "100234"},
+        {"PDF417", "100035", "100035"},
     };
-    for (const auto &card : cards)
-        EXPECT_THAT(read(barcode(card.data, card.symbology)), ElementsAre(card.text)) << card.symbology.toStdString();
+    const QString spoilings[] = {
+        "", "-rotate 8", "-blur 0x1.2", "-brightness-contrast -45x-35", "-bordercolor white -border 10%", SLANTED};
+    for (const Card &card : cards) {
+        const QImage picture = card.picture();
+        for (const QString &spoiling : spoilings)
+            EXPECT_THAT(read(seenBadly(picture, spoiling + " -quality 30")), ElementsAre(card.text))
+                << card.symbology.toStdString() << " " << card.data.toStdString() << ": " << spoiling.toStdString();
+    }
 }
 
 TEST_F(CodeDecoderTest, ReadsACardThatIsTurnedBlurredOrDim)
@@ -65,6 +104,41 @@ TEST_F(CodeDecoderTest, ReadsACardThatIsTurnedBlurredOrDim)
     }
 }
 
+TEST_F(CodeDecoderTest, ReadsABookWithoutItsPriceAndNoAddOnAlone)
+{
+    EXPECT_THAT(read(barcode("9780393058673+52595", "ISBNX")), ElementsAre("0393058670"));
+    EXPECT_THAT(read(barcode("9791234567896+12", "ISBNX")), ElementsAre("9791234567896"));
+    EXPECT_THAT(read(barcode("01", "EANX")), IsEmpty());
+    EXPECT_THAT(read(barcode("52595", "EANX")), IsEmpty());
+}
+
+TEST_F(CodeDecoderTest, ReadsQrCodesThatAreTooPoorForZBarAlone)
+{
+    const QByteArray card = "100035";
+    const QByteArray link = "https://centre.example.com/child/100035?name=ava.lee";
+    const struct
+    {
+        const char *what;
+        QByteArray data;
+        QString steps;
+    } photographs[] = {
+        {"slanted", card, "-bordercolor white -border 40 " + QString(STEEPLY_SLANTED) + " -quality 30"},
+        {"small and far", card, "-bordercolor white -border 40 -resize 25% -bordercolor white -border 120 -quality 40"},
+        {"faint", link, "+level 35%,50% -quality 30"},
+        {"turned and blurred", card, "-rotate 30 -blur 0x3 -quality 10"},
+        {"out of focus", link, "-blur 0x3.5 -quality 30"},
+        {"grainy", card, "-seed 2 -attenuate 4 +noise Gaussian -quality 30"},
+        {"all at once", card,
+         "-bordercolor white -border 40 -rotate 12 " + QString(STEEPLY_SLANTED)
+             + " -blur 0x2 -brightness-contrast -40x-40 -resize 50% -quality 15"},
+    };
+    for (const auto &photograph : photographs) {
+        const QImage frame = frameOf(seenBadly(qrCode(photograph.data), photograph.steps));
+        EXPECT_THAT(ZBarReader().read(greyPictureOf(frame)), IsEmpty()) << photograph.what;
+        EXPECT_THAT(decoder.decode(frame), ElementsAre(QString(photograph.data))) << photograph.what;
+    }
+}
+
 TEST_F(CodeDecoderTest, KeepsEveryByteOfACode)
 {
     for (const QString &text : {QString("陈美玲"), QString("Zoë"),
@@ -74,11 +148,44 @@ TEST_F(CodeDecoderTest, KeepsEveryByteOfACode)
                                 QString(200, 'x')})
         EXPECT_THAT(read(qrCode(text.toUtf8())), ElementsAre(text));
     EXPECT_THAT(read(qrCode("Zo\xEB")), ElementsAre("Zoë"));
+    // zint marks the first as UTF-8 and writes the second in Latin-1.
+    EXPECT_THAT(read(barcode("陈美玲", "PDF417")), ElementsAre("陈美玲"));
+    EXPECT_THAT(read(barcode("Zoë", "PDF417")), ElementsAre("Zoë"));
 }
 
 TEST_F(CodeDecoderTest, FindsNothingWithoutACodeAndRemembersNone)
 {
     ASSERT_THAT(read(qrCode("100234")), ElementsAre("100234"));
+    QImage noise(350, 270, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, QRandomGenerator::global()->generate());
+    }
+    QImage white(350, 270, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QImage black(350, 270, QImage::Format_RGB32);
+    black.fill(Qt::black);
+
     EXPECT_THAT(read(portrait()), IsEmpty());
+    EXPECT_THAT(read(seenBadly(portrait(), "-rotate 8 -blur 0x1.2 -quality 10")), IsEmpty());
+    for (const QImage &frame : {noise, white, black})
+        EXPECT_THAT(decoder.decode(frame), IsEmpty());
     EXPECT_THAT(decoder.decode({}), IsEmpty());
+}
+
+TEST_F(CodeDecoderTest, TakesAFrameOfAnySize)
+{
+    for (const QSize size :
+         {QSize(1, 1), QSize(1, 270), QSize(350, 1), QSize(2, 2), QSize(20000, 1), QSize(1, 20000)}) {
+        QImage frame(size, QImage::Format_RGB32);
+        frame.fill(Qt::gray);
+        EXPECT_THAT(decoder.decode(frame), IsEmpty()) << size.width() << "x" << size.height();
+    }
+    // Pictures far larger than any capture are reduced first, whatever their format.
+    for (const auto format : {QImage::Format_RGB32, QImage::Format_Grayscale8, QImage::Format_RGB888}) {
+        QImage large(8000, 6000, format);
+        large.fill(Qt::white);
+        QPainter(&large).drawImage(QRect(2000, 1000, 4000, 4000), qrCode("100035"));
+        EXPECT_THAT(decoder.decode(large), ElementsAre("100035")) << format;
+    }
 }
