@@ -35,6 +35,7 @@ void MainScreen::cleanUp()
     removeMessage();
     removeSpinner();
     closeConfirmPopup();
+    m_sounds.cleanUp();
 }
 
 void MainScreen::setIsFromChildrenLists(bool value)
