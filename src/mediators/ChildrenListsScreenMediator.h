@@ -3,7 +3,7 @@
 #include "framework/Mediator.h"
 #include "mediators/lists/DayListLoader.h"
 #include "mediators/lists/QuickActions.h"
-#include "mediators/record/BusyIndicator.h"
+#include "views/screens/MainScreen.h"
 
 class ClassModel;
 

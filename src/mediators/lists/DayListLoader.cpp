@@ -3,7 +3,7 @@
 #include "core/AppConfig.h"
 #include "core/DateTimeManager.h"
 #include "events/PopupEvent.h"
-#include "mediators/record/BusyIndicator.h"
+#include "views/screens/main/BusyIndicator.h"
 #include "models/AttendanceModel.h"
 #include "models/vo/TeacherClass.h"
 #include "views/screens/ChildrenListsScreen.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mediators/record/BusyIndicator.h"
+#include "views/screens/MainScreen.h"
 #include "models/Person.h"
 
 class AttendanceModel;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/Mediator.h"
-#include "mediators/record/BusyIndicator.h"
+#include "views/screens/MainScreen.h"
 #include "mediators/record/DraftSave.h"
 #include "mediators/record/SelfieRequest.h"
 
