@@ -70,7 +70,8 @@ void DayListLoader::read(WhenEmpty whenEmpty)
             return;
         m_read.clear();
         m_busy.remove();
-        if (answer.is(AttendanceEvent::GET_DETAILS_COMPLETE))
+        // A class or the staff that cannot be read counts as having no rows, which the server may give.
+        if (answer.is(AttendanceEvent::GET_DETAILS_COMPLETE) || !isRecentList())
             onRead(whenEmpty);
         else
             onReadFailed();
@@ -90,7 +91,7 @@ void DayListLoader::onRead(WhenEmpty whenEmpty)
 
 void DayListLoader::onReadFailed()
 {
-    m_view.parentView().alertMsg("There was an unexpected error while fetching the data", AlertOptions::error());
+    m_view.parentView().alertMsg(AttendanceModel::LIST_READ_FAILURE, AlertOptions::error());
 }
 
 void DayListLoader::askServer(bool singleClass)

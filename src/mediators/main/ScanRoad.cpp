@@ -208,9 +208,9 @@ void ScanRoad::pickClass(const AttendancePtr &child)
         fail("Text84");
         return;
     }
-    m_answer =
-        m_bus.once(AttendanceEvent::GET_DETAILS_COMPLETE, [=, this] { readAuthorizations(child, teacherClass); });
-    m_attendance.getClassAttendanceDetails(teacherClass->id, DateTimeManager::today());
+    // The class's rows are for the lists to show; the record opens also when they cannot be read.
+    const int read = m_attendance.getClassAttendanceDetails(teacherClass->id, DateTimeManager::today());
+    m_answer = m_attendance.awaitListRead(read, [=, this](bool) { readAuthorizations(child, teacherClass); });
 }
 
 void ScanRoad::readAuthorizations(const AttendancePtr &child, const TeacherClassPtr &teacherClass)
