@@ -333,6 +333,7 @@ TEST_F(CameraScanner, ADeviceWithoutATorchScansOnWithItsButtonDimmed)
     device.hasTorch = false;
     openScanner();
     EXPECT_FALSE(isEnabled("btnTorch"));
+    screenshot("without-torch");
     holdUp(qrCode("100035"));
     expectRecordOf("Ava Lee");
 }
