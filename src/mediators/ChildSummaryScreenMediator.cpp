@@ -171,10 +171,9 @@ void ChildSummaryScreenMediator::onSaved()
         DateTimeManager::getFormattedDate(m_attendanceModel.currentSelectedDate.value_or(DateTimeManager::now()));
     const int classId = m_classModel.selectedClass->id;
     const int read = classId == TeacherClass::STAFF_ID ? m_attendanceModel.getTeacherAttendanceDetails(day)
-                                                        : m_attendanceModel.getClassAttendanceDetails(classId, day);
-    m_classRead = m_attendanceModel.awaitListRead(read, [this](bool isRead) {
-        onClassRead(isRead ? Text() : Text(AttendanceModel::LIST_READ_FAILURE));
-    });
+                                                       : m_attendanceModel.getClassAttendanceDetails(classId, day);
+    m_classRead = m_attendanceModel.awaitListRead(
+        read, [this](bool isRead) { onClassRead(isRead ? Text() : Text(AttendanceModel::LIST_READ_FAILURE)); });
 }
 
 // The record is saved whether or not the lists could be read again.

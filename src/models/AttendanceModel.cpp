@@ -89,7 +89,7 @@ int AttendanceModel::getDetailsByLimit(int limit, const QString &day)
     return m_members->readList([&](Db &db) { db.getDetailsByLimit(limit, day); }, Members::OnFailure::Keep);
 }
 
-Subscription AttendanceModel::awaitListRead(int number, std::function<void(bool isRead)> done)
+Subscription AttendanceModel::awaitListRead(int number, const std::function<void(bool isRead)> &done)
 {
     auto waiting = std::make_shared<Subscription::State>();
     auto answers = std::make_shared<Subscriptions>();

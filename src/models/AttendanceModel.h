@@ -27,7 +27,7 @@ public:
     int getDetailsByLimit(int limit, const QString &day);
     /// Hands the answer to the list read of this number to `done`, with whether the store could be read. Other reads
     /// answer with the same events meanwhile.
-    Subscription awaitListRead(int number, std::function<void(bool isRead)> done);
+    Subscription awaitListRead(int number, const std::function<void(bool isRead)> &done);
     /// Merges the server's lists into the store and reads the class back.
     void saveDetails(const ServerList &attendanceList, int classId, const QString &day, const ServerList &logs,
                      const ServerList &staffAttendanceList, const ServerList &staffLogs, bool isSingleClass);

@@ -209,11 +209,13 @@ TEST_F(MainRoad, ARecordSavedWhileItsClassCannotBeReadSaysSoAndLetsTheNextCardIn
     scan(ava);
     Subscriptions faults;
     const auto queue = [&faults](const QString &statement) {
-        faults += DBConnection::conn()->write({statement, {}}, [](const SqlResult &result) { EXPECT_FALSE(result.error); });
+        faults +=
+            DBConnection::conn()->write({statement, {}}, [](const SqlResult &result) { EXPECT_FALSE(result.error); });
     };
     faults += bus().once(AttendanceEvent::PROCESS_ATTENDANCE_LOG_ITEM_DONE,
                          [&] { queue("ALTER TABLE attendance RENAME TO hidden"); });
-    faults += bus().once(AttendanceEvent::GET_DETAILS_FAILED, [&] { queue("ALTER TABLE hidden RENAME TO attendance"); });
+    faults +=
+        bus().once(AttendanceEvent::GET_DETAILS_FAILED, [&] { queue("ALTER TABLE hidden RENAME TO attendance"); });
     type("36.6");
     advance(2s);
 

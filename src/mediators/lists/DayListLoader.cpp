@@ -3,11 +3,11 @@
 #include "core/AppConfig.h"
 #include "core/DateTimeManager.h"
 #include "events/PopupEvent.h"
-#include "views/screens/main/BusyIndicator.h"
 #include "models/AttendanceModel.h"
 #include "models/vo/TeacherClass.h"
 #include "views/screens/ChildrenListsScreen.h"
 #include "views/screens/MainScreen.h"
+#include "views/screens/main/BusyIndicator.h"
 
 void DayListLoader::start(int classId)
 {

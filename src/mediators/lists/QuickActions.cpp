@@ -3,11 +3,11 @@
 #include "core/DateTimeManager.h"
 #include "events/AppEvent.h"
 #include "framework/Context.h"
-#include "views/screens/main/BusyIndicator.h"
 #include "models/AttendanceModel.h"
 #include "models/TeacherModel.h"
 #include "models/vo/Centre.h"
 #include "views/screens/MainScreen.h"
+#include "views/screens/main/BusyIndicator.h"
 
 QuickActions::QuickActions(Context &context, EventDispatcher &bus, MainScreen &host, BusyIndicator &busy,
                            std::function<void()> onSaved)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "views/screens/MainScreen.h"
 #include "models/Person.h"
+#include "views/screens/MainScreen.h"
 
 class AttendanceModel;
 
