@@ -1,32 +1,13 @@
 #include "app/AttendanceAppStandAlone.h"
 
-#include <QFontDatabase>
+#include "app/AppFonts.h"
 
 #include <future>
 
-namespace {
-
-void registerFont(const QString &name, const QString &file)
-{
-    if (!QFont::substitutes(name).isEmpty())
-        return;
-    const QString path = platform().folders.application + "/fonts/" + file;
-    const QStringList families = QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path));
-    if (families.isEmpty())
-        qWarning("The font %s cannot be read", qPrintable(path));
-    else
-        QFont::insertSubstitution(name, families.first());
-}
-
-} // namespace
-
-// No text is laid out before the event loop runs, so the fonts are read while the window opens.
+// No text is laid out before the event loop runs, so the font files are read while the window opens.
 void AttendanceAppStandAlone::start()
 {
-    auto fonts = std::async(std::launch::async, [] {
-        registerFont(YAHEI, "NotoSansCJKsc-Regular.otf");
-        registerFont(YAHEI_BOLD, "NotoSansCJKsc-Bold.otf");
-    });
+    auto fonts = std::async(std::launch::async, AppFonts::read, AppFonts::unregistered(platform().folders.application));
     AttendanceAppBase::start();
-    fonts.get();
+    AppFonts::substitute(fonts.get());
 }

@@ -166,25 +166,28 @@ void ChildSummaryScreenMediator::onSaved()
         return;
     }
     m_gateHold = m_host.scanGate().hold();
-    m_classRead = m_bus.once(AttendanceEvent::GET_DETAILS_COMPLETE, [this] { onClassRead(); });
 
     const QString day =
         DateTimeManager::getFormattedDate(m_attendanceModel.currentSelectedDate.value_or(DateTimeManager::now()));
-    if (const int classId = m_classModel.selectedClass->id; classId == TeacherClass::STAFF_ID)
-        m_attendanceModel.getTeacherAttendanceDetails(day);
-    else
-        m_attendanceModel.getClassAttendanceDetails(classId, day);
+    const int classId = m_classModel.selectedClass->id;
+    const int read = classId == TeacherClass::STAFF_ID ? m_attendanceModel.getTeacherAttendanceDetails(day)
+                                                       : m_attendanceModel.getClassAttendanceDetails(classId, day);
+    m_classRead = m_attendanceModel.awaitListRead(
+        read, [this](bool isRead) { onClassRead(isRead ? Text() : Text(AttendanceModel::LIST_READ_FAILURE)); });
 }
 
-void ChildSummaryScreenMediator::onClassRead()
+// The record is saved whether or not the lists could be read again.
+void ChildSummaryScreenMediator::onClassRead(const Text &failure)
 {
     m_gateHold.cancel();
-    if (m_redirectScreen) {
-        const bool goesHome = std::exchange(m_attendanceModel.redirectToMainPage, false);
-        m_host.setSelectedState(goesHome ? "" : *m_redirectScreen);
-    } else {
-        loadAttendanceRecord();
+    if (!m_redirectScreen) {
+        loadAttendanceRecord(failure);
+        return;
     }
+    const bool goesHome = std::exchange(m_attendanceModel.redirectToMainPage, false);
+    m_host.setSelectedState(goesHome ? "" : *m_redirectScreen);
+    if (failure)
+        m_host.alertMsg(*failure, AlertOptions::error());
 }
 
 void ChildSummaryScreenMediator::onDeleteLog(const AttendanceLogPtr &log)

@@ -31,7 +31,8 @@ private:
     void onListAnswer();
     void navigateAttendanceDate(int days);
     void handOverTo(const QString &state);
-    void onClassRead();
+    /// With the failure's message when the lists could not be read.
+    void onClassRead(const Text &failure = {});
     void onDeleteLog(const AttendanceLogPtr &log);
     void deleteLogDone(Person person, const Text &failure);
     bool isSaving() const { return m_save.isUnderWay() || m_classRead.isActive(); }

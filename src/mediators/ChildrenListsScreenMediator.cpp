@@ -35,6 +35,7 @@ void ChildrenListsScreenMediator::onRegister()
 void ChildrenListsScreenMediator::onRemove()
 {
     m_loader.stop();
+    m_waitingGesture.cancel();
     m_quickActions.stop();
     m_busy.remove();
 }
@@ -64,13 +65,42 @@ void ChildrenListsScreenMediator::listenToBus()
 }
 
 // A second tap, or a press that began before a scan, would mix one person's record with another's authorised persons.
+// A gesture during a silent read of the list waits for its rows, which may have moved the tile's person.
 void ChildrenListsScreenMediator::onGesture(AttendanceEvent::Type type, const Gesture &gesture)
 {
     listen(m_view, type, [this, gesture](const AttendanceEvent &event) {
-        const ScanGate &gate = m_host.scanGate();
-        if (!gate.isHeld() && !gate.isScanUnderWay)
-            gesture(event);
+        if (!m_loader.isReading()) {
+            act(gesture, event);
+            return;
+        }
+        // The gate that the read held opens a turn of the event loop later.
+        m_loader.afterRead([this, gesture, event] {
+            if (!m_host.scanGate().isHeld()) {
+                act(gesture, event);
+                return;
+            }
+            m_waitingGesture = m_host.scanGate().opened.add([this, gesture, event] {
+                m_waitingGesture.cancel();
+                act(gesture, event);
+            });
+        });
     });
+}
+
+void ChildrenListsScreenMediator::act(const Gesture &gesture, const AttendanceEvent &event)
+{
+    const ScanGate &gate = m_host.scanGate();
+    if (gate.isHeld() || gate.isScanUnderWay)
+        return;
+    AttendanceEvent onShownRow(event);
+    onShownRow.attendance = shownRowOf(event.attendance);
+    gesture(onShownRow);
+}
+
+AttendancePtr ChildrenListsScreenMediator::shownRowOf(const AttendancePtr &row) const
+{
+    const AttendancePtr shown = row ? m_view.shownRowOf(*row) : nullptr;
+    return shown ? shown : row;
 }
 
 void ChildrenListsScreenMediator::showUnsentChanges()

@@ -3,7 +3,7 @@
 #include "framework/Mediator.h"
 #include "mediators/lists/DayListLoader.h"
 #include "mediators/lists/QuickActions.h"
-#include "mediators/record/BusyIndicator.h"
+#include "views/screens/MainScreen.h"
 
 class ClassModel;
 
@@ -22,6 +22,9 @@ private:
     void listenToView();
     void listenToBus();
     void onGesture(AttendanceEvent::Type type, const Gesture &gesture);
+    void act(const Gesture &gesture, const AttendanceEvent &event);
+    /// The row of this person that the list shows now; the one given when no tile shows the person any more.
+    AttendancePtr shownRowOf(const AttendancePtr &row) const;
     void showUnsentChanges();
     void turnPage(int days);
     void openPage(const AttendancePtr &row, const QString &state);
@@ -34,4 +37,5 @@ private:
     BusyIndicator m_busy{m_host};
     DayListLoader m_loader{m_bus, m_view, m_attendance, m_busy};
     QuickActions m_quickActions;
+    Subscription m_waitingGesture;
 };

@@ -103,10 +103,10 @@ void MainScreenMediator::onBackKey()
 void MainScreenMediator::onChangeLanguage(const QString &language)
 {
     const auto onError = [this](const IOErrorEvent &error) {
-        m_view.removeSpinner();
+        m_busy.remove();
         m_view.alertMsg(error.text, AlertOptions::error(1500ms));
     };
-    m_view.showSpinner(AppConfig::sysMsg("Text9"));
+    m_busy.show();
     m_languageLoad = AppConfig::eventDispatcher().once({Event::COMPLETE, [this] { onLanguageLoaded(); }},
                                                        {IOErrorEvent::IO_ERROR, onError});
     AppConfig::changeLanguage(language);
@@ -114,7 +114,7 @@ void MainScreenMediator::onChangeLanguage(const QString &language)
 
 void MainScreenMediator::onLanguageLoaded()
 {
-    m_view.removeSpinner();
+    m_busy.remove();
     m_bus.dispatch(AppEvent::CHANGE_LANGUAGE);
     m_view.languageChangeSuccess();
     m_thermometerLink.updateBluetoothMessage();

@@ -42,4 +42,5 @@ private:
     SelfieCapture m_selfie{m_bus, m_view, m_attendanceModel, m_classModel};
     LogPhotoViewing m_logPhoto{m_bus, m_view, m_attendanceModel, m_classModel};
     Subscription m_languageLoad;
+    BusyIndicator m_busy{m_view};
 };

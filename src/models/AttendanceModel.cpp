@@ -17,12 +17,14 @@ struct AttendanceModel::Members
 {
     Members(AttendanceState &state, EventDispatcher &bus) : state(state), bus(bus) {}
 
-    int readList(const AttendanceStore::Call &call)
+    enum class OnFailure { Drop, Keep };
+
+    int readList(const AttendanceStore::Call &call, OnFailure onFailure = OnFailure::Drop)
     {
         const int number = ++listReads;
-        store.ask(call, [this, number](const StoreAnswer &answer) {
-            const bool hasFailed = answer.is(SQLDataEvent::GET_DATA_COMPLETE_FAILED);
-            if (!hasFailed)
+        store.ask(call, [this, number, onFailure](const StoreAnswer &answer) {
+            const bool hasFailed = answer.hasFailed;
+            if (!hasFailed || onFailure == OnFailure::Drop)
                 state.attendances = answer.dataAs<AttendanceList>();
             bus.dispatch(AttendanceEvent::withVars(hasFailed ? AttendanceEvent::GET_DETAILS_FAILED
                                                              : AttendanceEvent::GET_DETAILS_COMPLETE,
@@ -84,7 +86,24 @@ int AttendanceModel::getTeacherAttendanceDetails(const QString &day)
 int AttendanceModel::getDetailsByLimit(int limit, const QString &day)
 {
     disposeAttendancesTexture();
-    return m_members->readList([&](Db &db) { db.getDetailsByLimit(limit, day); });
+    return m_members->readList([&](Db &db) { db.getDetailsByLimit(limit, day); }, Members::OnFailure::Keep);
+}
+
+Subscription AttendanceModel::awaitListRead(int number, const std::function<void(bool isRead)> &done)
+{
+    auto waiting = std::make_shared<Subscription::State>();
+    auto answers = std::make_shared<Subscriptions>();
+    waiting->onEnd = [answers] { answers->clear(); };
+    const auto onAnswer = [waiting = std::weak_ptr(waiting), number, done](const AttendanceEvent &answer) {
+        const auto state = waiting.lock();
+        if (answer.searchVars.listRead != number || !state || !state->isActive())
+            return;
+        state->end();
+        done(answer.is(AttendanceEvent::GET_DETAILS_COMPLETE));
+    };
+    *answers += eventDispatcher.on(AttendanceEvent::GET_DETAILS_COMPLETE, onAnswer);
+    *answers += eventDispatcher.on(AttendanceEvent::GET_DETAILS_FAILED, onAnswer);
+    return Subscription(waiting);
 }
 
 void AttendanceModel::saveDetails(const ServerList &attendanceList, int classId, const QString &day,

@@ -12,15 +12,22 @@ class AttendanceModel : public AttendanceState
 public:
     using ServerList = std::optional<QJsonArray>;
 
+    /// What the teacher is told when a list cannot be read from the store.
+    static constexpr auto LIST_READ_FAILURE = "There was an unexpected error while fetching the data";
+
     explicit AttendanceModel(EventDispatcher &bus);
     ~AttendanceModel();
 
-    // The lists. Each replaces attendances and answers GET_DETAILS_COMPLETE. The three reads give a number, which
-    // their answer repeats as `searchVars.listRead`.
+    // The lists. Each replaces attendances and answers GET_DETAILS_COMPLETE, or GET_DETAILS_FAILED when the store
+    // cannot be read; the rows are then none. The three reads give a number, which their answer repeats as
+    // `searchVars.listRead`.
     int getClassAttendanceDetails(int classId, const QString &day);
     int getTeacherAttendanceDetails(const QString &day);
-    /// The children changed last. A failed read answers GET_DETAILS_FAILED and leaves the list.
+    /// The children changed last. A failed read leaves the list as it was.
     int getDetailsByLimit(int limit, const QString &day);
+    /// Hands the answer to the list read of this number to `done`, with whether the store could be read. Other reads
+    /// answer with the same events meanwhile.
+    Subscription awaitListRead(int number, const std::function<void(bool isRead)> &done);
     /// Merges the server's lists into the store and reads the class back.
     void saveDetails(const ServerList &attendanceList, int classId, const QString &day, const ServerList &logs,
                      const ServerList &staffAttendanceList, const ServerList &staffLogs, bool isSingleClass);

@@ -319,14 +319,28 @@ TEST_F(CameraScanner, OpenScannerSuspendsTheTorch)
     EXPECT_FALSE(device.torch->isLit);
 }
 
-TEST_F(CameraScanner, LogoutPutsTheTorchOut)
+// The first beep of a visit plays over the clip before it, so both may still be playing.
+TEST_F(CameraScanner, LogoutPutsTheTorchOutAndSilencesEverySound)
 {
     startLoggedIn();
     tap("btnTorch");
+    mainScreen().playGreetingSound("GoodMorning");
+    mainScreen().playScanSound();
     mainScreen().dispatch(LogoutEvent::LOGOUT);
     settle();
 
     EXPECT_FALSE(device.torch->isLit);
+    EXPECT_THAT(device.sound->stopped, testing::UnorderedElementsAre("GoodMorning", "beep"));
+}
+
+TEST_F(CameraScanner, ADeviceWithoutATorchScansOnWithItsButtonDimmed)
+{
+    device.hasTorch = false;
+    openScanner();
+    EXPECT_FALSE(isEnabled("btnTorch"));
+    screenshot("without-torch");
+    holdUp(qrCode("100035"));
+    expectRecordOf("Ava Lee");
 }
 
 TEST_F(CameraScanner, FooterButtonsWaitWhileADepartureIsEntered)

@@ -1,10 +1,14 @@
+#include "app/AppFonts.h"
+#include "app/AttendanceAppStandAlone.h"
 #include "app/Options.h"
 #include "support/app/AppTest.h"
 
 #include <QDir>
+#include <QFont>
 #include <QQuickWindow>
 
 #include <filesystem>
+#include <thread>
 
 using StartUp = AppTest;
 
@@ -34,6 +38,23 @@ TEST_F(StartUp, HiddenWindowIsInTheBackgroundAndComesBackAsItWas)
 
     EXPECT_TRUE(platform().lifecycle.isActive());
     EXPECT_EQ(screen(), before);
+}
+
+// Qt documents adding a font as thread-safe, and a substitution of its name not.
+TEST_F(StartUp, TheFontsAreReadOnAnyThreadAndNamedOnlyOnTheApplicationThread)
+{
+    const QString name = "Font Of This Test";
+    QList<AppFonts::File> files{{name, device.folders.application + "/fonts/NotoSansCJKsc-Bold.otf", {}}};
+    std::thread([&files] { files = AppFonts::read(files); }).join();
+    EXPECT_EQ(files.first().family, "Noto Sans CJK SC");
+    EXPECT_TRUE(QFont::substitutes(name).isEmpty());
+
+    AppFonts::substitute(files);
+    EXPECT_EQ(QFont::substitutes(name), QStringList("noto sans cjk sc"));
+
+    start();
+    EXPECT_EQ(QFont::substitutes(AttendanceAppStandAlone::YAHEI_BOLD), QStringList("noto sans cjk sc"));
+    EXPECT_TRUE(AppFonts::unregistered(device.folders.application).isEmpty());
 }
 
 TEST(CommandLine, GoodOptionsAreRead)

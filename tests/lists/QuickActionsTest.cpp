@@ -1,4 +1,5 @@
 #include "lists/ListsTest.h"
+#include "models/AttendanceModel.h"
 #include "views/screens/MainScreen.h"
 
 #include <QQuickWindow>
@@ -46,6 +47,34 @@ TEST_F(QuickAction, ALongPressOnTheSmileyRecordsTheDeparture)
     EXPECT_EQ(logs[0].value, "2");
     EXPECT_EQ(iconsOf(100035), "Smiley_Home_up");
     EXPECT_EQ(symbolsIn("syncIcon"), QStringList("btnRefresh_up"));
+}
+
+// Every list request that ends, whoever made it, has the list read again without a busy indicator. Here the rows come
+// back in another order, so that each tile's place is another person's.
+TEST_F(QuickAction, AGestureDuringASilentReadOfTheListIsActedOnForItsPersonOnceTheRowsAreIn)
+{
+    startAtClass(14);
+    alterStore("UPDATE attendance SET childName = 'Aaron Lee' WHERE child_id = 100036");
+    const auto duringSilentRead = [this](const QString &target, std::chrono::milliseconds duration) {
+        press(target);
+        bus().dispatch(AttendanceEvent(AttendanceEvent::GET_ALL_LIST_COMPLETE));
+        device.clock->advance(duration);
+        release();
+    };
+
+    duringSilentRead(tile(100035) + "/modeIcon", 600ms);
+    EXPECT_EQ(idsOf("tile").first(3), Ids({100036, 100038, 100035}));
+    EXPECT_EQ(iconsOf(100035), "Smiley_Home_up Exclamation");
+    EXPECT_EQ(iconsOf(100036), "Smiley_Present_up Visual_Check_up");
+
+    duringSilentRead(tile(100037) + "/photo", 0ms);
+    EXPECT_EQ(mainScreen().selectedState(), MainScreen::CHILD_SUMMARY);
+    EXPECT_EQ(model<AttendanceModel>().selectedAttendance->childId, 100037);
+
+    const QList<StoredLog> logs = upload();
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(logs[0].childId, 100035);
+    EXPECT_EQ(logs[0].value, "2");
 }
 
 TEST_F(QuickAction, ACleanCheckReplacesFindingsAndMovesTheChildUpTheRecentList)

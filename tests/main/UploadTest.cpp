@@ -153,6 +153,25 @@ TEST_F(Upload, TriggerDuringAPassSendsNothingTwice)
     EXPECT_FALSE(isShown("spinner"));
 }
 
+// A card does not wait for the upload, and neither may take the other's busy indicator away.
+TEST_F(Upload, TheBusyIndicatorStaysUntilBothAScanAndAnUploadHaveEnded)
+{
+    recordArrivals(1);
+    server.failNext(Fault::Stall, 1, "saveLogItems");
+    advance(25s);
+    ASSERT_TRUE(isShown("spinner"));
+
+    scan(100035);
+    EXPECT_EQ(shownChild(), 100035);
+    EXPECT_TRUE(isShown("spinner")) << "the upload still runs";
+    screenshot("scan-during-upload");
+
+    server.releaseStalled();
+    settle();
+    EXPECT_FALSE(isShown("spinner"));
+    EXPECT_EQ(server.logs().size(), 1);
+}
+
 TEST_F(Upload, LogoutKeepsThePendingLogsAndTheDaysPhotosForTheNextLogin)
 {
     recordArrivals(2);

@@ -113,7 +113,7 @@ TEST_F(ReadingTest, AFailedRecentListKeepsTheRowsAndAFailedClassListDropsThem)
     model.getClassAttendanceDetails(10, TODAY);
     device.settle();
     EXPECT_EQ(model.attendances, std::nullopt);
-    EXPECT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.size(), 2);
 }
 
 TEST_F(ReadingTest, AnswersAfterALogoutBringNothingBack)

@@ -1,6 +1,9 @@
 #include "record/RecordTest.h"
 
+#include "database/DBConnection.h"
 #include "events/AppEvent.h"
+#include "events/AttendanceEvent.h"
+#include "models/AttendanceModel.h"
 #include "models/ClassModel.h"
 
 using MainRoad = RecordTest;
@@ -231,6 +234,33 @@ TEST_F(MainRoad, ARecordIsSavedWhenNoClassIsSelectedAnyMore)
     EXPECT_FALSE(isShown("spinner"));
     advance(3s);
     EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 38"}));
+}
+
+// The store fails for the one read of the class that follows the save, and for nothing else.
+TEST_F(MainRoad, ARecordSavedWhileItsClassCannotBeReadSaysSoAndLetsTheNextCardIn)
+{
+    open();
+    scan(ava);
+    Subscriptions faults;
+    const auto queue = [&faults](const QString &statement) {
+        faults +=
+            DBConnection::conn()->write({statement, {}}, [](const SqlResult &result) { EXPECT_FALSE(result.error); });
+    };
+    faults += bus().once(AttendanceEvent::PROCESS_ATTENDANCE_LOG_ITEM_DONE,
+                         [&] { queue("ALTER TABLE attendance RENAME TO hidden"); });
+    faults +=
+        bus().once(AttendanceEvent::GET_DETAILS_FAILED, [&] { queue("ALTER TABLE hidden RENAME TO attendance"); });
+    type("36.6");
+    advance(2s);
+
+    EXPECT_FALSE(isShown("spinner"));
+    EXPECT_EQ(textOf("alertBar"), AttendanceModel::LIST_READ_FAILURE);
+    EXPECT_EQ(lines(), QStringList({"08:00 Temperature: 36.6 °C (Hannah Lim)", "08:00 Status: Present (Hannah Lim)"}));
+    screenshot("class-unreadable");
+
+    scan(benjamin);
+    EXPECT_EQ(shownName(), "Benjamin Chua");
+    EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 36.6"}));
 }
 
 /// Benjamin has no row of today, so his record waits for the server, which stays silent. Meanwhile Ava's record, whose

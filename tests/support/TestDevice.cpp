@@ -14,7 +14,8 @@ Devices TestDevice::devices() const
     devices.sound = sound;
     devices.secrets = std::make_shared<Secrets>(folders.storage, false);
     devices.cameras = realCameras ? realCameras : cameras;
-    devices.torch = torch;
+    if (hasTorch)
+        devices.torch = torch;
     devices.bluetooth = bluetooth;
     return devices;
 }

@@ -43,5 +43,7 @@ public:
     const std::shared_ptr<FakeSoundPlayer> sound = std::make_shared<FakeSoundPlayer>();
     const std::shared_ptr<FakeCameras> cameras = std::make_shared<FakeCameras>(clock);
     const std::shared_ptr<FakeTorch> torch = std::make_shared<FakeTorch>();
+    /// False: the app is given no torch at all.
+    bool hasTorch = true;
     const std::shared_ptr<FakeBluetoothCentral> bluetooth = std::make_shared<FakeBluetoothCentral>();
 };

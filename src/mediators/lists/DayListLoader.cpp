@@ -3,11 +3,11 @@
 #include "core/AppConfig.h"
 #include "core/DateTimeManager.h"
 #include "events/PopupEvent.h"
-#include "mediators/record/BusyIndicator.h"
 #include "models/AttendanceModel.h"
 #include "models/vo/TeacherClass.h"
 #include "views/screens/ChildrenListsScreen.h"
 #include "views/screens/MainScreen.h"
+#include "views/screens/main/BusyIndicator.h"
 
 void DayListLoader::start(int classId)
 {
@@ -22,6 +22,8 @@ void DayListLoader::stop()
 {
     m_subscriptions.clear();
     m_read.clear();
+    m_isReading = false;
+    m_afterRead = nullptr;
     m_retryPopUp.reset();
 }
 
@@ -60,20 +62,34 @@ int DayListLoader::startRead()
     return m_attendance.getClassAttendanceDetails(m_classId, day);
 }
 
+void DayListLoader::afterRead(std::function<void()> next)
+{
+    if (!m_isReading)
+        next();
+    else if (!m_afterRead)
+        m_afterRead = std::move(next);
+}
+
 // A scan and a list request read lists too, of other classes and days, and answer with the same events.
 void DayListLoader::read(WhenEmpty whenEmpty)
 {
     m_read.clear();
     m_read += m_view.parentView().scanGate().hold();
+    m_isReading = true;
     const auto onAnswer = [this, whenEmpty, number = startRead()](const AttendanceEvent &answer) {
         if (answer.searchVars.listRead != number)
             return;
         m_read.clear();
+        m_isReading = false;
         m_busy.remove();
-        if (answer.is(AttendanceEvent::GET_DETAILS_COMPLETE))
+        // A class or the staff that cannot be read counts as having no rows, which the server may give.
+        if (answer.is(AttendanceEvent::GET_DETAILS_COMPLETE) || !isRecentList())
             onRead(whenEmpty);
         else
             onReadFailed();
+        // It may start another read; this one is over by then.
+        if (const auto next = std::exchange(m_afterRead, nullptr))
+            next();
     };
     m_read += m_bus.on(AttendanceEvent::GET_DETAILS_COMPLETE, onAnswer);
     m_read += m_bus.on(AttendanceEvent::GET_DETAILS_FAILED, onAnswer);
@@ -90,7 +106,7 @@ void DayListLoader::onRead(WhenEmpty whenEmpty)
 
 void DayListLoader::onReadFailed()
 {
-    m_view.parentView().alertMsg("There was an unexpected error while fetching the data", AlertOptions::error());
+    m_view.parentView().alertMsg(AttendanceModel::LIST_READ_FAILURE, AlertOptions::error());
 }
 
 void DayListLoader::askServer(bool singleClass)

@@ -19,6 +19,11 @@ public:
 
     void start(int classId);
     void stop();
+    /// A read of the store is under way, and holds the scans. Shown rows are then about to be replaced.
+    bool isReading() const { return m_isReading; }
+    /// Runs once the read under way has answered and its rows are shown, or at once when none is under way. Only the
+    /// first of several calls during one read is kept, as a second tap counts for nothing while the first is acted on.
+    void afterRead(std::function<void()> next);
     /// The screen takes the date together with its rows, so that it never shows one day under the name of another.
     void load(const QDateTime &date);
 
@@ -45,6 +50,8 @@ private:
     Subscriptions m_subscriptions;
     /// The answers to the read under way, and its hold on the scans.
     Subscriptions m_read;
+    bool m_isReading = false;
+    std::function<void()> m_afterRead;
     int m_timeOuts = 0;
     ViewPtr<ConfirmPopUp> m_retryPopUp;
     Subscription m_popUpAnswer;

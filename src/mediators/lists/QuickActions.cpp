@@ -1,12 +1,13 @@
 #include "mediators/lists/QuickActions.h"
 
 #include "core/DateTimeManager.h"
+#include "events/AppEvent.h"
 #include "framework/Context.h"
-#include "mediators/record/BusyIndicator.h"
 #include "models/AttendanceModel.h"
 #include "models/TeacherModel.h"
 #include "models/vo/Centre.h"
 #include "views/screens/MainScreen.h"
+#include "views/screens/main/BusyIndicator.h"
 
 QuickActions::QuickActions(Context &context, EventDispatcher &bus, MainScreen &host, BusyIndicator &busy,
                            std::function<void()> onSaved)
@@ -26,6 +27,24 @@ void QuickActions::checkOut(const AttendancePtr &row)
         draft->goneHomeWithImage = photo;
         save(draft);
     });
+    holdBusyIndicatorThroughCapture();
+}
+
+// The busy indicator stays over the prompt and under the camera, and goes with the capture, photo or none.
+void QuickActions::holdBusyIndicatorThroughCapture()
+{
+    PhotoCapture &capture = m_host.photoCapture();
+    m_captureEnd = m_host.once(AppEvent::SHOW_WEFIE_CAMERA, [this, &capture] {
+        // The capture opens on the same event, and may have ended at once.
+        if (!capture.isUnderWay()) {
+            m_busy.remove();
+            return;
+        }
+        m_captureEnd = capture.ended.add([this] {
+            m_captureEnd.cancel();
+            m_busy.remove();
+        });
+    });
 }
 
 void QuickActions::recordCleanCheck(const AttendancePtr &row)
@@ -37,6 +56,7 @@ void QuickActions::recordCleanCheck(const AttendancePtr &row)
 
 void QuickActions::stop()
 {
+    m_captureEnd.cancel();
     m_selfie.cancel();
     m_save.dropAnswer();
 }
@@ -45,6 +65,7 @@ void QuickActions::stop()
 AttendancePtr QuickActions::begin(const AttendancePtr &row)
 {
     m_selfie.cancel();
+    m_captureEnd.cancel();
     m_attendance.previousMode = row->mode;
     m_attendance.selectedAttendance = row;
     m_busy.show();

@@ -22,6 +22,7 @@ private:
     AttendancePtr begin(const AttendancePtr &row);
     bool takesSelfie() const;
     void save(const AttendancePtr &draft);
+    void holdBusyIndicatorThroughCapture();
 
     MainScreen &m_host;
     AttendanceModel &m_attendance;
@@ -30,4 +31,5 @@ private:
     std::function<void()> m_onSaved;
     DraftSave m_save;
     SelfieRequest m_selfie;
+    Subscription m_captureEnd;
 };

@@ -45,7 +45,7 @@ void FirstLoadChain::processDownloadStudentPhotos()
 {
     if (m_attendance.checkIfHasDownloadedResources())
         return;
-    m_view.showSpinner(AppConfig::sysMsg("Text113"));
-    m_answer = m_bus.once(LoadingEvent::DOWNLOAD_RESOURCES_DONE, [this] { m_view.removeSpinner(); });
+    m_busy.show("Text113");
+    m_answer = m_bus.once(LoadingEvent::DOWNLOAD_RESOURCES_DONE, [this] { m_busy.remove(); });
     m_bus.dispatch(LoadingEvent::DOWNLOAD_RESOURCES);
 }

@@ -48,7 +48,6 @@ void ScanRoad::start()
     });
     m_subscriptions += m_view.on(Event::SEND_FACE, [this](const Event &face) {
         m_isFaceOvertaken = false;
-        m_view.removeSpinner();
         m_bus.dispatch(face.clone());
     });
     m_subscriptions += m_bus.on(Event::SEND_FACE_DONE, [this](const Event &answer) {
@@ -87,7 +86,7 @@ void ScanRoad::enqueueScan(std::function<void()> find)
     m_view.scanGate().isScanUnderWay = true;
     enqueue([this, find = std::move(find)] {
         m_isLookingUp = true;
-        m_view.showSpinner(AppConfig::sysMsg("Text9"));
+        m_busy.show();
         find();
     });
 }
@@ -209,9 +208,9 @@ void ScanRoad::pickClass(const AttendancePtr &child)
         fail("Text84");
         return;
     }
-    m_answer =
-        m_bus.once(AttendanceEvent::GET_DETAILS_COMPLETE, [=, this] { readAuthorizations(child, teacherClass); });
-    m_attendance.getClassAttendanceDetails(teacherClass->id, DateTimeManager::today());
+    // The class's rows are for the lists to show; the record opens also when they cannot be read.
+    const int read = m_attendance.getClassAttendanceDetails(teacherClass->id, DateTimeManager::today());
+    m_answer = m_attendance.awaitListRead(read, [=, this](bool) { readAuthorizations(child, teacherClass); });
 }
 
 void ScanRoad::readAuthorizations(const AttendancePtr &child, const TeacherClassPtr &teacherClass)
@@ -241,7 +240,7 @@ void ScanRoad::openRecord(const AttendancePtr &child, const TeacherClassPtr &tea
     m_attendance.selectedLevel = teacherClass->level;
     m_classes.selectedClass = teacherClass;
 
-    m_view.removeSpinner();
+    m_busy.remove();
     if (m_view.isRecordPageShown())
         m_bus.dispatch(AttendanceEvent::UPDATE_SUMMARY_PAGE);
     else
@@ -255,7 +254,7 @@ void ScanRoad::openRecord(const AttendancePtr &child, const TeacherClassPtr &tea
 
 void ScanRoad::fail(const QString &messageKey)
 {
-    m_view.removeSpinner();
+    m_busy.remove();
     m_view.refuse(AppConfig::sysMsg(messageKey));
     m_rearm = platform().clock->after(rearmDelay, [this] { m_view.returnScannerEvent(); });
     finish(nullptr);

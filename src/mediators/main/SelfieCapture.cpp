@@ -33,7 +33,7 @@ void SelfieCapture::showWefieCamera()
 void SelfieCapture::onTaken()
 {
     m_scansHeld = m_view.scanGate().hold();
-    m_view.showSpinner(AppConfig::sysMsg("Text28"));
+    m_busy.show("Text28");
 }
 
 void SelfieCapture::onEnd(const PhotoCapture::Result &result)
@@ -68,6 +68,6 @@ void SelfieCapture::release()
     m_isRunning = false;
     m_scansHeld.cancel();
     m_view.cancelWefiePrompt();
-    m_view.removeSpinner();
+    m_busy.remove();
     m_view.showIOSBarcodeScanner();
 }

@@ -13,7 +13,7 @@ void UploadDriver::start()
 {
     listenForTriggers();
     listenForAnswers();
-    m_view.showSpinner(AppConfig::sysMsg("Text9"));
+    m_busy.show();
     m_bus.dispatch(AttendanceEvent::GET_AUTHORIZATION_LISTS);
 }
 
@@ -89,7 +89,7 @@ void UploadDriver::processPendingLogItems(Trigger trigger)
         return;
     }
     m_isPassRunning = true;
-    m_view.showSpinner(AppConfig::sysMsg("Text9"));
+    m_busy.show();
     m_answer =
         m_bus.once(AttendanceEvent::PROCESS_ATTENDANCE_LOG_IN_BACKGROUND, [=, this] { onPendingLogsRead(trigger); });
     m_attendance.getPendingLogItems();
@@ -132,7 +132,7 @@ void UploadDriver::onUploadFailed(const Text &message)
 bool UploadDriver::endPass()
 {
     m_isPassRunning = false;
-    m_view.removeSpinner();
+    m_busy.remove();
     m_view.startIdleTimer();
     if (!std::exchange(m_isPassWaiting, false))
         return true;

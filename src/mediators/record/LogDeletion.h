@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mediators/record/BusyIndicator.h"
 #include "models/Person.h"
+#include "views/screens/MainScreen.h"
 
 class AttendanceModel;
 

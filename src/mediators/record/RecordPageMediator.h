@@ -1,9 +1,9 @@
 #pragma once
 
 #include "framework/Mediator.h"
-#include "mediators/record/BusyIndicator.h"
 #include "mediators/record/DraftSave.h"
 #include "mediators/record/SelfieRequest.h"
+#include "views/screens/MainScreen.h"
 
 class ClassModel;
 class RecordPage;

@@ -71,6 +71,12 @@ std::optional<int> ChildrenListsScreen::indexOf(const Attendance &person) const
     return std::nullopt;
 }
 
+AttendancePtr ChildrenListsScreen::shownRowOf(const Attendance &person) const
+{
+    const std::optional<int> index = indexOf(person);
+    return index ? m_tiles[*index].attendance() : nullptr;
+}
+
 void ChildrenListsScreen::scrollToChild(const Attendance &person)
 {
     if (const std::optional<int> index = indexOf(person))

@@ -33,6 +33,8 @@ public:
     /// The same people keep their tiles, and with them the scroll position.
     void setAttendances(const AttendanceList &rows);
     void scrollToChild(const Attendance &person);
+    /// The row of this person that a tile shows; null when none does.
+    AttendancePtr shownRowOf(const Attendance &person) const;
 
     Q_INVOKABLE void tapPrevious();
     Q_INVOKABLE void tapNext();

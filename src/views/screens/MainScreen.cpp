@@ -35,6 +35,7 @@ void MainScreen::cleanUp()
     removeMessage();
     removeSpinner();
     closeConfirmPopup();
+    m_sounds.cleanUp();
 }
 
 void MainScreen::setIsFromChildrenLists(bool value)
@@ -77,6 +78,32 @@ void MainScreen::alertMsg(const QString &message, const AlertOptions &options)
     m_alertBar.remove();
     if (!isPhotoViewerOpen)
         m_alertBar.show(message, options, isSettingModalOpen() ? Stage::Layer::RootView : Stage::Layer::PopUp);
+}
+
+Subscription MainScreen::holdSpinner(const QString &message)
+{
+    const int number = ++m_lastSpinnerHold;
+    m_spinnerHolds->push_back({number, message});
+    showSpinner(message);
+    return Subscription::endingWith([this, number, holds = std::weak_ptr(m_spinnerHolds)] {
+        if (!holds.expired())
+            releaseSpinner(number);
+    });
+}
+
+void MainScreen::releaseSpinner(int hold)
+{
+    std::erase_if(*m_spinnerHolds, [hold](const SpinnerHold &each) { return each.number == hold; });
+    if (m_spinnerHolds->empty())
+        m_spinner.reset();
+    else
+        showSpinner(m_spinnerHolds->back().message);
+}
+
+void MainScreen::removeSpinner()
+{
+    m_spinnerHolds->clear();
+    m_spinner.reset();
 }
 
 void MainScreen::showSpinner(const QString &message)

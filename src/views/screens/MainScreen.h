@@ -2,6 +2,7 @@
 
 #include "events/AttendanceEvent.h"
 #include "views/screens/main/AlertBar.h"
+#include "views/screens/main/BusyIndicator.h"
 #include "views/screens/main/MainHeader.h"
 #include "views/screens/main/Navigator.h"
 #include "views/screens/main/ScanGate.h"
@@ -68,8 +69,11 @@ public:
     void updateAlertMessage(const QString &message) { m_alertBar.updateMessage(message); }
     void removeMessage() { m_alertBar.remove(); }
     void clearMessageTimeout() { m_alertBar.clearTimeout(); }
-    void showSpinner(const QString &message);
-    void removeSpinner() { m_spinner.reset(); }
+    /// Shows the modal busy indicator for as long as the hold lives. Holds of several users overlap: the indicator
+    /// shows the message of the newest, and goes with the last. Users hold it through a BusyIndicator.
+    Subscription holdSpinner(const QString &message);
+    /// Takes the indicator away whoever holds it; the holds that are left then do nothing.
+    void removeSpinner();
     /// Puts a new box of these shares of the stage into the one slot, which a scan empties.
     ConfirmPopUp &makeConfirmPopup(double widthShare, double heightShare);
     void closeConfirmPopup() { m_popUpConfirm.reset(); }
@@ -151,6 +155,8 @@ public:
 
 private:
     void handOver(const AttendanceEvent &scan);
+    void showSpinner(const QString &message);
+    void releaseSpinner(int hold);
 
     AlertBar m_alertBar;
     SoundBoard m_sounds;
@@ -167,6 +173,14 @@ private:
 
     Navigator m_navigator{*this};
     ViewPtr<StatusSpinner> m_spinner;
+    struct SpinnerHold
+    {
+        int number;
+        QString message;
+    };
+    /// The oldest first. Shared with the holds, which may outlive the screen.
+    std::shared_ptr<std::vector<SpinnerHold>> m_spinnerHolds = std::make_shared<std::vector<SpinnerHold>>();
+    int m_lastSpinnerHold = 0;
     ViewPtr<ConfirmPopUp> m_popUpConfirm;
     Timer m_idleTimer;
     Timer m_wefiePrompt;

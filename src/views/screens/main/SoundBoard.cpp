@@ -10,10 +10,19 @@ void SoundBoard::closeSoundGreeting()
     m_hasPlayedClip = false;
 }
 
+void SoundBoard::cleanUp()
+{
+    stopLast();
+    for (const SoundPlayer::Channel channel : std::exchange(m_playedOver, {}))
+        platform().sound->stop(channel);
+}
+
 void SoundBoard::play(const QString &name, bool &hasPlayedItsKind)
 {
     if (std::exchange(hasPlayedItsKind, true))
         stopLast();
+    else if (m_lastChannel)
+        m_playedOver.push_back(*m_lastChannel);
     m_lastChannel = platform().sound->play(platform().folders.application + "/audio/" + name + ".mp3");
 }
 

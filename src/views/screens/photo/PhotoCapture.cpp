@@ -47,11 +47,14 @@ void PhotoCapture::take(Request request)
 
 void PhotoCapture::abandon()
 {
+    const bool wasUnderWay = isUnderWay();
     m_request = {};
     m_permission.cancel();
     m_authorisation.cancel();
     m_step.cancel();
     m_source.reset();
+    if (wasUnderWay)
+        ended();
 }
 
 void PhotoCapture::checkAuthorisation()
@@ -140,7 +143,7 @@ void PhotoCapture::afterPause(std::function<void()> step)
 
 void PhotoCapture::end(const Result &result)
 {
-    const auto onEnd = std::move(m_request.onEnd);
+    const auto onEnd = m_request.onEnd;
     abandon();
     onEnd(result);
 }

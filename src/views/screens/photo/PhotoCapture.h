@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Callbacks.h"
 #include "platform/CameraAuthorisation.h"
 #include "platform/Clock.h"
 #include "platform/camera/Cameras.h"
@@ -47,6 +48,8 @@ public:
     bool isScreenOpen() const { return m_source != nullptr; }
     /// As the screen's own Cancel does.
     void closeScreen() { end({}); }
+    /// Each capture under way that ends, answered or abandoned; before its answer.
+    Callbacks<> ended;
 
 private:
     void checkAuthorisation();

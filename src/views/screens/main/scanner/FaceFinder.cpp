@@ -23,7 +23,9 @@ void FaceFinder::search(const QImage &preview)
 void FaceFinder::send(const QImage &picture)
 {
     m_isRequestOutstanding = true;
-    m_host.showSpinner(AppConfig::sysMsg("Text9"));
+    // The search shows its own indicator once the request is on its way.
+    BusyIndicator busy(m_host);
+    busy.show();
     const TeacherPtr teacher = m_host.teacher();
     const SearchVars request{.groupID = teacher && teacher->centre ? teacher->centre->dcodeId : Text(),
                              .img = ImageCodec::toBase64Jpeg(picture, JPEG_QUALITY)};

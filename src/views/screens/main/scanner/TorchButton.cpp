@@ -3,10 +3,18 @@
 #include "core/Manager.h"
 #include "platform/Platform.h"
 
+#include <stdexcept>
+
+// A device without a torch scans on; its button looks as on iOS and takes no touch.
 TorchButton::TorchButton()
 {
-    if (Manager::isAndroid())
+    if (!Manager::isAndroid())
+        return;
+    try {
         m_controller = TorchController::instance();
+    } catch (const std::runtime_error &error) {
+        qWarning("%s", error.what());
+    }
 }
 
 void TorchButton::cleanUp()
