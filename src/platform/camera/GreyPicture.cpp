@@ -5,7 +5,7 @@
 
 namespace {
 
-/// A little above the largest capture, 550 by 450: both libraries search that in about 10 ms.
+/// A little above the largest capture, 550 by 450, so that no frame takes longer to search than the largest capture.
 constexpr int LONGEST_SIDE = 640;
 
 QSize scaledBy(QSize size, double factor)

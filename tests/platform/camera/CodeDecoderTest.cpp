@@ -139,6 +139,25 @@ TEST_F(CodeDecoderTest, ReadsQrCodesThatAreTooPoorForZBarAlone)
     }
 }
 
+/// Two cards held together, one above the other.
+QImage together(const QImage &top, const QImage &bottom)
+{
+    QImage scene(std::max(top.width(), bottom.width()) + 20, top.height() + bottom.height() + 40, QImage::Format_RGB32);
+    scene.fill(Qt::white);
+    QPainter painter(&scene);
+    painter.drawImage(10, 10, top);
+    painter.drawImage(10, top.height() + 30, bottom);
+    return scene;
+}
+
+// The second search runs only on a frame in which the first found nothing, so that a barcode costs no more than it
+// did; a PDF417 beside a barcode waits for a frame of its own.
+TEST_F(CodeDecoderTest, GivesEveryCodeThatZBarFindsAndSearchesOnlyAFrameWithoutOne)
+{
+    EXPECT_THAT(read(together(qrCode("100"), barcode("035"))), testing::UnorderedElementsAre("100", "035"));
+    EXPECT_THAT(read(together(barcode("100", "PDF417"), barcode("035"))), ElementsAre("035"));
+}
+
 TEST_F(CodeDecoderTest, KeepsEveryByteOfACode)
 {
     for (const QString &text : {QString("陈美玲"), QString("Zoë"),
@@ -187,5 +206,7 @@ TEST_F(CodeDecoderTest, TakesAFrameOfAnySize)
         large.fill(Qt::white);
         QPainter(&large).drawImage(QRect(2000, 1000, 4000, 4000), qrCode("100035"));
         EXPECT_THAT(decoder.decode(large), ElementsAre("100035")) << format;
+        const GreyPicture grey = greyPictureOf(large);
+        EXPECT_EQ(QSize(grey.width, grey.height), QSize(640, 480)) << format;
     }
 }
