@@ -3,6 +3,7 @@
 #include "framework/Subscription.h"
 #include "standin/StoredLog.h"
 
+#include <QJsonObject>
 #include <QPoint>
 #include <QSet>
 
@@ -34,6 +35,7 @@ public:
 private:
     void listenTo(MainScreen &screen);
     void onReading(const QString &temperature, bool followsScan);
+    void onFaceAnswer(const QJsonObject &response);
     void onSaved(const Attendance &draft);
     void check(const StoredLog &log);
 
@@ -41,6 +43,8 @@ private:
     Subscriptions m_listeners;
 
     int m_lastScanned = 0;
+    /// A face was sent to the search, and no card has been scanned since.
+    bool m_isFaceAwaited = false;
     /// Whose record was shown last, or whose tiles were touched since and before the app came to rest.
     QSet<int> m_chosen;
     bool m_hasRested = false;
