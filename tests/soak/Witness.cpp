@@ -121,6 +121,10 @@ void Witness::onSaved(const Attendance &draft)
 
 void Witness::checkNewLogs()
 {
+    // A logout keeps only the logs that wait for the server, and the next login brings the others back from there. So
+    // what was saved and taken before the logout is held against the logs found after that login.
+    if (!m_app.mainScreen())
+        return;
     for (const StoredLog &log : m_app.store().logs(QString("id > %1").arg(m_lastRow))) {
         const QString fingerprint = fingerprintsOf({log}).first();
         if (m_known.contains(fingerprint))

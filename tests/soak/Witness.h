@@ -26,7 +26,7 @@ public:
     /// A text that belongs in this person's remarks only.
     static QString remarkFor(int person);
 
-    /// With the app at rest.
+    /// With the app at rest. While nobody is logged in, the check waits for the next login.
     void checkNewLogs();
     /// Of all the logs that were seen in the store, those that the user cannot have deleted.
     const QList<StoredLog> &keptLogs() const { return m_kept; }

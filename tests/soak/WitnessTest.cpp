@@ -52,3 +52,22 @@ TEST_F(WitnessOfRandomUse, FaceAnswerThatACardOvertookNamesNobody)
 
     EXPECT_THAT(entriesOf(store().logs()), Contains(QString("100008 tempcheck 37.3")));
 }
+
+// A logout keeps only the logs that wait for the server. The next login brings the others back from there.
+TEST_F(WitnessOfRandomUse, LogsThatTheLogoutTookAndTheServerBroughtBackWereSaved)
+{
+    type("100010");
+    type("36.6");
+    witness.look();
+    tap("btnOk");
+    advance(3s);
+    ASSERT_TRUE(isShown("levelClassScreen"));
+    tap("headerTeacher");
+    ASSERT_EQ(server.logs().size(), 2);
+    tap("menuLogout");
+    witness.checkNewLogs();
+
+    logIn();
+    witness.checkNewLogs();
+    EXPECT_THAT(entriesOf(store().logs()), Contains(QString("100010 tempcheck 36.6")));
+}
