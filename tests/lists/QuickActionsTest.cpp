@@ -158,4 +158,16 @@ TEST_F(QuickAction, AListLeftOpenPastMidnightRecordsNothingForTheNewDay)
     EXPECT_TRUE(upload().isEmpty());
 }
 
+// The upload may take the mark away under the teacher's finger.
+TEST_F(QuickAction, APendingMarkThatGoesWhileHeldEndsThePress)
+{
+    startAtClass(14);
+    hold("tile100035/modeIcon");
+    press("tile100035/pendingMark");
+    upload();
+    release();
+    EXPECT_EQ(iconsOf(100035), "Smiley_Home_up");
+    EXPECT_TRUE(isShown("childrenScreen"));
+}
+
 } // namespace

@@ -144,6 +144,23 @@ TEST_F(LogLinesAndDays, TheNextChildIsNotDisturbedByTheDeletionBefore)
     EXPECT_EQ(uploaded(), QStringList({"100036 mode 1", "100036 tempcheck 36.6"}));
 }
 
+// On the server, deleting an arrival takes the child's whole day along, so what was recorded since must wait for it.
+TEST_F(LogLinesAndDays, AnArrivalRecordedAgainWhileTheServerDeletesTheFirstIsKept)
+{
+    arriveElsewhere(ava);
+    open();
+    scan(ava);
+    server.failNext(Fault::Stall, 1, "deleteStatusLog");
+    deleteLine("Present");
+    scan(ava);
+    type("36.6");
+    advance(5s);
+    ASSERT_TRUE(isShown("levelClassScreen"));
+    tap("headerLogo");
+    server.releaseStalled();
+    EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 36.6"}));
+}
+
 TEST_F(LogLinesAndDays, AnEarlierDayIsFetchedAndOnlyRead)
 {
     server.addLog({.childId = ava, .action = "mode", .value = "0", .datetime = "2024-03-04 09:15:00"});

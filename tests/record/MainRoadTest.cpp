@@ -6,6 +6,9 @@
 #include "models/AttendanceModel.h"
 #include "models/ClassModel.h"
 
+#include <QQuickWindow>
+#include <QtTest/qtestkeyboard.h>
+
 using MainRoad = RecordTest;
 
 TEST_F(MainRoad, CardAndTemperatureAreSavedAfterTwoSecondsAndUploaded)
@@ -311,4 +314,21 @@ TEST_F(ServerWait, ATemperatureWhoseRecordWasLeftBehindIsRefused)
     type("36.7");
     EXPECT_EQ(shownName(), "Charlotte Yeo");
     EXPECT_EQ(textOf("temperatureReading"), "36.7");
+}
+
+// The thermometer beeped while the record was shown, but its reading waited for the save, which left the record.
+TEST_F(MainRoad, AReadingThatFindsTheRecordLeftByItsSaveIsRefused)
+{
+    open();
+    scan(ava);
+    type("38.0");
+    for (const QChar key : QString("\x1b"
+                                   "36.6"))
+        QTest::sendKeyEvent(QTest::Click, &window(), QTest::asciiToKey(key.toLatin1()), QString(key), {});
+    settle();
+
+    EXPECT_TRUE(isShown("levelClassScreen"));
+    EXPECT_EQ(textOf("alertBar"), AppConfig::sysMsg("Text92"));
+    EXPECT_EQ(device.sound->played.last(), "error");
+    EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 38"}));
 }

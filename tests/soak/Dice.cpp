@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <random>
+#include <vector>
+
 namespace {
 
 int setting(const char *name)
@@ -25,6 +28,14 @@ Dice::Dice()
     : m_seed(setting("SORVELL_SOAK_SEED")), m_scale(setting("SORVELL_SOAK_SCALE")), m_generator(m_seed),
       m_replay(__FILE__, __LINE__, replayHint(m_seed, m_scale))
 {}
+
+void Dice::beginStep(std::initializer_list<int> place)
+{
+    std::vector<int> values{m_seed};
+    values.insert(values.end(), place);
+    std::seed_seq sequence(values.begin(), values.end());
+    m_generator.seed(sequence);
+}
 
 std::chrono::milliseconds Dice::upTo(std::chrono::milliseconds longest)
 {

@@ -9,12 +9,18 @@
 /// The chance in one run, and its length. While it lives, every failure says how to replay the run.
 ///
 /// SORVELL_SOAK_SEED chooses another run, and SORVELL_SOAK_SCALE makes it that many times as long.
+///
+/// The app answers on real threads (the store, the decoders, the server), so how often a step looks at its dice may
+/// differ between two runs of one seed. Each step therefore begins on dice of its own, which follow from the seed and
+/// the step's place in the run alone: what one step did differently leaves the choices of the others as they were.
 class Dice
 {
 public:
     Dice();
 
     int scaled(int count) const { return count * m_scale; }
+    /// From now on the dice are those of the step at this place, such as a round and a deed in it.
+    void beginStep(std::initializer_list<int> place);
 
     /// Both ends are included.
     int between(int lowest, int highest) { return m_generator.bounded(lowest, highest + 1); }

@@ -9,6 +9,11 @@
 using testing::IsEmpty;
 
 /// Random taps, long presses, cards, readings, back keys and waits, some of them faster than the app can follow.
+///
+/// A hurried deed gives the app only a few turns of the event loop, while the store, the decoders and the server answer
+/// on threads of their own. So two runs of one seed may differ in what the app has done by the time of a deed, and with
+/// it in what the monkey finds on the screen. Everything else is decided in a fixed order: each round and each deed
+/// draws from dice of its own, so that the runs of a seed go on doing the same deeds after such a difference.
 class RandomUse : public SoakTest, public testing::WithParamInterface<OperatingSystem>
 {
 protected:
@@ -26,8 +31,10 @@ protected:
         attend();
     }
 
-    void playRound()
+    void playRound(int round)
     {
+        m_round = round;
+        dice.beginStep({round});
         if (dice.oneIn(25))
             changeNetwork();
         if (dice.oneIn(300))
@@ -56,20 +63,27 @@ protected:
     QSet<QString> pagesSeen;
 
 private:
-    void act(const QString &manner)
+    void act(const QString &manner, int deed = 0)
     {
+        dice.beginStep({m_round, deed});
         note(manner + m_monkey.act());
         witness.look();
     }
 
+    // The plan is made first, since what happens during a deed may ask the dice more or less often.
     void actInAHurry()
     {
+        enum class Disk { AsBefore, Quick, Slow };
+        QList<Disk> plan(dice.between(2, 8));
+        for (Disk &disk : plan)
+            disk = !dice.oneIn(2) ? Disk::AsBefore : dice.oneIn(3) ? Disk::Quick : Disk::Slow;
+
         isHurried = true;
         std::unique_ptr<SlowDisk> slowDisk;
-        for (int deeds = dice.between(2, 8); deeds > 0; --deeds) {
-            if (dice.oneIn(2))
-                slowDisk = dice.oneIn(3) ? nullptr : std::make_unique<SlowDisk>();
-            act(slowDisk ? "hurried, slow disk: " : "hurried: ");
+        for (int deed = 0; deed < plan.size(); ++deed) {
+            if (plan[deed] != Disk::AsBefore)
+                slowDisk = plan[deed] == Disk::Slow ? std::make_unique<SlowDisk>() : nullptr;
+            act(slowDisk ? "hurried, slow disk: " : "hurried: ", deed);
         }
         isHurried = false;
     }
@@ -121,6 +135,7 @@ private:
 
     Monkey m_monkey{*this, witness, childCount};
     QStringList m_diary;
+    int m_round = 0;
     Subscription m_exit;
     bool m_hasExited = false;
 };
@@ -128,7 +143,7 @@ private:
 TEST_P(RandomUse, NothingSticksAndNoLogIsLostOrOnTheWrongPerson)
 {
     for (int round = 0; round < dice.scaled(700); ++round) {
-        playRound();
+        playRound(round);
         ASSERT_FALSE(HasFailure()) << "In round " << round;
     }
     EXPECT_THAT(pagesSeen, testing::IsSupersetOf({"LevelClassScreen", "ChildrenListsScreen", "ChildSummaryScreen",

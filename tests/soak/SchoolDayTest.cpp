@@ -21,8 +21,9 @@ protected:
         startLoggedIn();
     }
 
-    void spendDay(QDate day)
+    void spendDay(int dayNumber, QDate day)
     {
+        dice.beginStep({dayNumber});
         m_expected.clear();
         stop();
         device.clock->setNow({day, QTime(6, 30)});
@@ -30,8 +31,9 @@ protected:
         startAndListen();
 
         const QList<Visit> arrivals = planArrivals();
-        receive(arrivals);
-        receive(planDepartures(arrivals));
+        const QList<Visit> departures = planDepartures(arrivals);
+        receive(arrivals, {dayNumber, 1});
+        receive(departures, {dayNumber, 2});
 
         letUploadFinish();
         QList<StoredLog> logs = server.logs();
@@ -72,15 +74,17 @@ private:
     }
 
     // Those whose save was not answered come again, unless the tablet shows that it was stored after all.
-    void receive(QList<Visit> visits)
+    void receive(QList<Visit> visits, std::pair<int, int> phase)
     {
         m_answered.clear();
         for (const Visit &visit : visits)
             m_expected += visit.entries();
         for (int round = 0; !visits.isEmpty(); ++round) {
             ASSERT_LT(round, 20) << "This cannot be recorded: " << qPrintable(visits[0].entries().join(", "));
-            for (const Visit &visit : visits)
+            for (const Visit &visit : visits) {
+                dice.beginStep({phase.first, phase.second, round, visit.person});
                 receiveOne(visit);
+            }
             m_teacher.goHome();
             const QStringList stored = entriesOf(store().logs(QString("date = '%1'").arg(today())));
             visits.removeIf([&](const Visit &visit) {
@@ -130,6 +134,6 @@ TEST_F(SchoolDay, EverySaveReachesTheServerOnceAndOnTheRightPerson)
 {
     const QDate dayOfLogin = device.clock->now().date();
     for (int day = 1; day <= dice.scaled(1) && !HasFailure(); ++day)
-        spendDay(dayOfLogin.addDays(day));
+        spendDay(day, dayOfLogin.addDays(day));
     std::cout << server.logs().size() << " logs, " << m_restarts << " restarts\n";
 }

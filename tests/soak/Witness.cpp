@@ -5,6 +5,7 @@
 #include "soak/SoakTest.h"
 #include "views/screens/MainScreen.h"
 
+#include <QJsonArray>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -22,12 +23,15 @@ void Witness::attend()
             listenTo(*screen);
     };
     m_listeners.clear();
+    m_isFaceAwaited = false;
     onView(*m_app.screen());
     m_listeners += Stage::current().viewAdded.add(onView);
 
     using E = AttendanceEvent;
     m_listeners += m_app.bus().on(E::PROCESS_ATTENDANCE_LOG_ITEM_DONE, [this](const E &e) { onSaved(*e.attendance); });
-    m_listeners += m_app.bus().on(E::SEND_FACE_DONE, [this] { m_lastScanned = SoakTest::FIRST_CHILD; });
+    m_listeners += m_app.bus().on(E::SEND_FACE_DONE, [this](const E &answer) {
+        onFaceAnswer(answer.searchVars.response.value_or(QJsonObject()));
+    });
     // Deleting an arrival takes the person's other logs along.
     m_listeners += m_app.bus().on(E::DELETE_LOG_COMPLETE, [this](const E &deletion) {
         m_kept.removeIf([&log = *deletion.logItem](const StoredLog &kept) {
@@ -39,7 +43,11 @@ void Witness::attend()
 void Witness::listenTo(MainScreen &screen)
 {
     using E = AttendanceEvent;
-    m_listeners += screen.on(E::GET_STUDENT_CLASSES, [this](const E &scan) { m_lastScanned = scan.childId; });
+    m_listeners += screen.on(E::GET_STUDENT_CLASSES, [this](const E &scan) {
+        m_lastScanned = scan.childId;
+        m_isFaceAwaited = false;
+    });
+    m_listeners += screen.on(E::SEND_FACE, [this] { m_isFaceAwaited = true; });
     m_listeners += screen.on(E::UPDATE_TEMPERATURE_VALUE, [this, &screen](const E &reading) {
         onReading(reading.searchVars.temp.value_or(""), screen.scanGate().isScanUnderWay);
     });
@@ -86,6 +94,21 @@ void Witness::onReading(const QString &temperature, bool followsScan)
         m_temperatures.insert({person, qRound(10 * temperature.toDouble())});
 }
 
+// The child at the door is the one whose card was scanned last, so a face search that a card overtook names nobody.
+// Nor does an answer without a good enough candidate.
+void Witness::onFaceAnswer(const QJsonObject &response)
+{
+    constexpr double leastScore = 90;
+    if (!std::exchange(m_isFaceAwaited, false))
+        return;
+    const QJsonArray candidates = response["Results"][0]["Candidates"].toArray();
+    const auto match = std::ranges::find_if(candidates, [](const QJsonValue &candidate) {
+        return candidate["Score"].toVariant().toDouble() >= leastScore;
+    });
+    if (match != candidates.end())
+        m_lastScanned = match->toObject()["PersonId"].toVariant().toInt();
+}
+
 void Witness::onSaved(const Attendance &draft)
 {
     const int person = draft.isStaff() ? -draft.teacherId : draft.childId;
@@ -98,6 +121,10 @@ void Witness::onSaved(const Attendance &draft)
 
 void Witness::checkNewLogs()
 {
+    // A logout keeps only the logs that wait for the server, and the next login brings the others back from there. So
+    // what was saved and taken before the logout is held against the logs found after that login.
+    if (!m_app.mainScreen())
+        return;
     for (const StoredLog &log : m_app.store().logs(QString("id > %1").arg(m_lastRow))) {
         const QString fingerprint = fingerprintsOf({log}).first();
         if (m_known.contains(fingerprint))

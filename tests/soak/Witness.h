@@ -3,6 +3,7 @@
 #include "framework/Subscription.h"
 #include "standin/StoredLog.h"
 
+#include <QJsonObject>
 #include <QPoint>
 #include <QSet>
 
@@ -25,7 +26,7 @@ public:
     /// A text that belongs in this person's remarks only.
     static QString remarkFor(int person);
 
-    /// With the app at rest.
+    /// With the app at rest. While nobody is logged in, the check waits for the next login.
     void checkNewLogs();
     /// Of all the logs that were seen in the store, those that the user cannot have deleted.
     const QList<StoredLog> &keptLogs() const { return m_kept; }
@@ -34,6 +35,7 @@ public:
 private:
     void listenTo(MainScreen &screen);
     void onReading(const QString &temperature, bool followsScan);
+    void onFaceAnswer(const QJsonObject &response);
     void onSaved(const Attendance &draft);
     void check(const StoredLog &log);
 
@@ -41,6 +43,8 @@ private:
     Subscriptions m_listeners;
 
     int m_lastScanned = 0;
+    /// A face was sent to the search, and no card has been scanned since.
+    bool m_isFaceAwaited = false;
     /// Whose record was shown last, or whose tiles were touched since and before the app came to rest.
     QSet<int> m_chosen;
     bool m_hasRested = false;

@@ -167,9 +167,11 @@ void ScanRoad::searchFacesAgain(const QString &message)
     m_view.restartCameraView();
 }
 
+// A reading that waited for the record's save may find the record page left by that save.
 void ScanRoad::deliverReading(const AttendanceEvent &reading)
 {
-    if (m_scanned ? !showsRecordOf(*m_scanned) : showsRecordOf(m_failedOver)) {
+    const bool isForAnother = m_scanned ? !showsRecordOf(*m_scanned) : showsRecordOf(m_failedOver);
+    if (isForAnother || !m_view.isRecordPageShown()) {
         m_view.temperatureInput().refuse();
         return;
     }

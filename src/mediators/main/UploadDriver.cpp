@@ -13,6 +13,7 @@ void UploadDriver::start()
 {
     listenForTriggers();
     listenForAnswers();
+    listenForDeletions();
     m_busy.show();
     m_bus.dispatch(AttendanceEvent::GET_AUTHORIZATION_LISTS);
 }
@@ -60,6 +61,18 @@ void UploadDriver::listenForAnswers()
     });
 }
 
+void UploadDriver::listenForDeletions()
+{
+    const auto onAnswer = [this] {
+        m_serverDeletions = std::max(m_serverDeletions - 1, 0);
+        if (m_serverDeletions == 0 && !m_isPassRunning && std::exchange(m_isPassWaiting, false))
+            processPendingLogItems(Trigger::Request);
+    };
+    m_subscriptions += m_bus.on(AttendanceEvent::PROCESS_DELETE_LOG, [this] { ++m_serverDeletions; });
+    m_subscriptions += m_bus.on(AttendanceEvent::DELETE_LOG_DONE, onAnswer);
+    m_subscriptions += m_bus.on(AttendanceEvent::DELETE_LOG_FAILED, onAnswer);
+}
+
 void UploadDriver::onIdle()
 {
     if (m_attendance.isLoadingLists || m_view.isRecordPageShown())
@@ -84,8 +97,8 @@ void UploadDriver::beginNewDay()
 void UploadDriver::processPendingLogItems(Trigger trigger)
 {
     // A second pass beside the first would send the same logs again.
-    if (m_isPassRunning) {
-        m_isPassWaiting |= trigger == Trigger::Request;
+    if (m_isPassRunning || m_serverDeletions > 0) {
+        m_isPassWaiting |= trigger == Trigger::Request || !m_isPassRunning;
         return;
     }
     m_isPassRunning = true;

@@ -19,6 +19,7 @@ private:
 
     void listenForTriggers();
     void listenForAnswers();
+    void listenForDeletions();
     void onIdle();
     void beginNewDay();
     void processPendingLogItems(Trigger trigger);
@@ -35,6 +36,9 @@ private:
     FirstLoadChain m_firstLoad{m_bus, m_view, m_attendance, m_classes};
     bool m_isPassRunning = false;
     bool m_isPassWaiting = false;
+    /// Deletions on their way to the server. There, deleting an arrival takes the person's whole day along, and with it
+    /// whatever a pass sent in the meantime.
+    int m_serverDeletions = 0;
     /// A pass found nothing to send, so the next list answer settles the marks of unsent changes.
     bool m_isFromProcessPendingItems = false;
     Subscription m_pendingCheck;

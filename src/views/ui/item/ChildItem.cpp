@@ -48,10 +48,11 @@ void ChildItem::press(Zone zone)
     constexpr auto holdTime = 500ms;
     if (zone != NoZone)
         m_zone = zone;
-    change(m_longPress, platform().frameClock.after(holdTime, [this] {
-        emit changed();
+    m_longPress = platform().frameClock.after(holdTime, [this] {
+        emit pressedChanged();
         emit longPressed();
-    }));
+    });
+    emit pressedChanged();
 }
 
 void ChildItem::release()
@@ -64,5 +65,6 @@ void ChildItem::release()
 
 void ChildItem::cancelPress()
 {
-    change(m_longPress, Timer());
+    m_longPress.cancel();
+    emit pressedChanged();
 }

@@ -17,7 +17,7 @@ class ChildItem : public UiView
     Q_PROPERTY(QString modeIcon MEMBER m_modeIcon NOTIFY changed)
     Q_PROPERTY(QString visualCheckIcon MEMBER m_visualCheckIcon NOTIFY changed)
     Q_PROPERTY(bool isPending MEMBER m_isPending NOTIFY changed)
-    Q_PROPERTY(bool isPressed READ isPressed NOTIFY changed)
+    Q_PROPERTY(bool isPressed READ isPressed NOTIFY pressedChanged)
     Q_PROPERTY(LivePicture *photo READ photo CONSTANT)
 
 public:
@@ -45,6 +45,9 @@ public:
     bool isTouchVisualCheck() const { return m_zone == VisualCheck; }
 
 signals:
+    /// Apart from the other properties: a change of the tile that hides the part held down ends the press, and that
+    /// must not draw the tile again in the middle of the change.
+    void pressedChanged();
     void triggered();
     void longPressed();
 
