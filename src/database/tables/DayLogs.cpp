@@ -1,18 +1,24 @@
 #include "database/tables/DayLogs.h"
 
 #include "database/tables/LogColumns.h"
+#include "database/tables/Lookups.h"
 
 namespace {
 
 // The id comes early in a stored row, so testing it first spares a read for a few people most of the decoding.
-QString selectLogs(const DayLogs::Query &query)
+QString selectLogs(SqlSession &db, const DayLogs::Query &query)
 {
     const QString wanted = query.countsPending ? QString("(date = :date OR %1)").arg(IS_PENDING) : "date = :date";
+    QStringList lookedUp;
+    if (query.date)
+        lookedUp.append(Lookups::onDate("attendance_log"));
+    if (query.countsPending)
+        lookedUp.append(Lookups::unconfirmed());
     return QString(R"(
         SELECT %1 AS person, action, remark, session, datetime, date = :date AS isOfDay, %2 AS isPending
-        FROM main.attendance_log WHERE %3 %1 BETWEEN :lowest AND :highest AND %4 ORDER BY %5 id DESC)")
+        FROM main.attendance_log WHERE %3 %1 BETWEEN :lowest AND :highest AND %4 %6 ORDER BY %5 id DESC)")
         .arg(query.people.logColumn, IS_PENDING, query.people.isStaff ? "child_id = 0 AND" : "", wanted,
-             query.latest == DayLogs::Latest::ByTime ? "datetime DESC," : "");
+             query.latest == DayLogs::Latest::ByTime ? "datetime DESC," : "", Lookups::narrowTo(db, lookedUp));
 }
 
 } // namespace
@@ -25,7 +31,7 @@ DayLogs::DayLogs(SqlSession &db, const SqlRows &dayRows, const Query &query)
     const auto [lowest, highest] = std::ranges::minmax(dayRows, {}, personOf);
     const SqlValues values{{"date", query.date}, {"lowest", personOf(lowest)}, {"highest", personOf(highest)}};
 
-    for (const QJsonObject &log : db.run(selectLogs(query), values)) {
+    for (const QJsonObject &log : db.run(selectLogs(db, query), values)) {
         const int person = log["person"].toInt();
         if (log["isOfDay"].toInt() == 1)
             m_logs[person].append(log);
