@@ -22,10 +22,12 @@ class LaunchBench
 public:
     LaunchBench()
     {
-        const RunningApp firstLogin(m_centre, Folders::below(m_loggedIn.path()));
+        // One app at a time.
+        std::optional<RunningApp> firstLogin(std::in_place, m_centre, Folders::below(m_loggedIn.path()));
+        firstLogin.reset();
         const Folders threeYears = Folders::below(m_afterThreeYears.path());
         YearStore::install(threeYears, YearStore::Years::Three);
-        const RunningApp firstLoginAfterThreeYears(m_centre, threeYears);
+        firstLogin.emplace(m_centre, threeYears);
     }
 
     int run()

@@ -3,22 +3,49 @@
 #include "database/tables/LogColumns.h"
 #include "database/tables/Lookups.h"
 
+#include <QSet>
+
 namespace {
 
-// The id comes early in a stored row, so testing it first spares a read for a few people most of the decoding.
+constexpr auto LOG_KEYS = "x.id, x.child_id, x.staff_id, x.action, x.remark, x.session, x.datetime, x.date, "
+                          "x.attlog_id, x.status";
+
+/// Where the logs are read from: the whole table, or what the lookups lead to. The lookups may name a row twice.
+QString sourceOf(SqlSession &db, const DayLogs::Query &query)
+{
+    if (!Lookups::isComplete(db))
+        return "main.attendance_log";
+    QStringList parts;
+    if (query.date) {
+        parts.append(QString("SELECT %1 FROM temp.attendance_log_dates s JOIN main.attendance_log x "
+                             "ON x.id BETWEEN s.first AND s.last WHERE s.date = :date")
+                         .arg(LOG_KEYS));
+    }
+    if (query.countsPending) {
+        parts.append(
+            QString("SELECT %1 FROM temp.unconfirmed_logs u JOIN main.attendance_log x ON x.id = u.id").arg(LOG_KEYS));
+    }
+    return '(' + parts.join(" UNION ALL ") + ')';
+}
+
+// The id comes early in a stored row, so testing it first spares a read for a few people most of the decoding. Read by
+// time, only the latest log of each action counts, besides the pending ones that are counted.
 QString selectLogs(SqlSession &db, const DayLogs::Query &query)
 {
     const QString wanted = query.countsPending ? QString("(date = :date OR %1)").arg(IS_PENDING) : "date = :date";
-    QStringList lookedUp;
-    if (query.date)
-        lookedUp.append(Lookups::onDate("attendance_log"));
-    if (query.countsPending)
-        lookedUp.append(Lookups::unconfirmed());
+    const bool isByTime = query.latest == DayLogs::Latest::ByTime;
+    const QString order = isByTime ? "datetime DESC, id DESC" : "id DESC";
+    const QString rank =
+        isByTime ? QString(", ROW_NUMBER() OVER (PARTITION BY %1, action, date = :date ORDER BY %2) AS rank")
+                       .arg(query.people.logColumn, order)
+                 : ", 1 AS rank";
     return QString(R"(
-        SELECT %1 AS person, action, remark, session, datetime, date = :date AS isOfDay, %2 AS isPending
-        FROM main.attendance_log WHERE %3 %1 BETWEEN :lowest AND :highest AND %4 %6 ORDER BY %5 id DESC)")
-        .arg(query.people.logColumn, IS_PENDING, query.people.isStaff ? "child_id = 0 AND" : "", wanted,
-             query.latest == DayLogs::Latest::ByTime ? "datetime DESC," : "", Lookups::narrowTo(db, lookedUp));
+        SELECT * FROM (
+            SELECT id, %1 AS person, action, remark, session, datetime, date = :date AS isOfDay, %2 AS isPending %3
+            FROM %4 WHERE %5 %1 BETWEEN :lowest AND :highest AND %6)
+        WHERE rank = 1 OR isPending ORDER BY %7)")
+        .arg(query.people.logColumn, IS_PENDING, rank, sourceOf(db, query),
+             query.people.isStaff ? "child_id = 0 AND" : "", wanted, order);
 }
 
 } // namespace
@@ -31,7 +58,12 @@ DayLogs::DayLogs(SqlSession &db, const SqlRows &dayRows, const Query &query)
     const auto [lowest, highest] = std::ranges::minmax(dayRows, {}, personOf);
     const SqlValues values{{"date", query.date}, {"lowest", personOf(lowest)}, {"highest", personOf(highest)}};
 
+    QSet<qint64> seen;
     for (const QJsonObject &log : db.run(selectLogs(db, query), values)) {
+        if (const qint64 id = log["id"].toInteger(); !seen.contains(id))
+            seen.insert(id);
+        else
+            continue;
         const int person = log["person"].toInt();
         if (log["isOfDay"].toInt() == 1)
             m_logs[person].append(log);
