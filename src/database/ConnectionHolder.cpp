@@ -9,7 +9,7 @@
 namespace {
 
 /// A step over this many row ids of the log table takes a few milliseconds, which is as long as it holds up others.
-constexpr int STEP_ROW_IDS = 1 << 15;
+constexpr int STEP_ROW_IDS = 1 << 14;
 
 SqlRows fillStep(SqlSession &db)
 {

@@ -85,14 +85,48 @@ QStringList makeLogKeys()
     };
 }
 
+/// The spans of rows of one date, found without sorting: each ends before the first row of another date.
+void takeInDates(SqlSession &db, const QString &table, qint64 after, qint64 upTo)
+{
+    const QString first =
+        QString("SELECT id, date FROM main.%1 WHERE id > :after AND id <= :upto ORDER BY id LIMIT 1").arg(table);
+    const QString other = QString("SELECT id FROM main.%1 WHERE id > :after AND id <= :upto AND date IS NOT :date "
+                                  "ORDER BY id LIMIT 1")
+                              .arg(table);
+    const QString add =
+        QString("INSERT INTO temp.%1_dates (date, first, last) VALUES (:date, :first, :last)").arg(table);
+    for (qint64 at = after; at < upTo;) {
+        const SqlRows start = db.run(first, {{"after", at}, {"upto", upTo}});
+        if (start.empty())
+            return;
+        const qint64 firstId = start[0]["id"].toInteger();
+        const SqlValue date = start[0]["date"];
+        const SqlRows next = db.run(other, {{"after", firstId}, {"upto", upTo}, {"date", date}});
+        const qint64 lastId = next.empty() ? upTo : next[0]["id"].toInteger() - 1;
+        db.run(add, {{"date", date}, {"first", firstId}, {"last", lastId}});
+        at = lastId;
+    }
+}
+
+/// Block by block, so that nothing is sorted.
+void takeInServerIds(SqlSession &db, qint64 after, qint64 upTo)
+{
+    for (qint64 block = (after + 1) >> ZONE_BITS; block <= upTo >> ZONE_BITS; ++block) {
+        db.run(R"(
+            INSERT INTO temp.server_id_zones SELECT :block, MIN(attlog_id), MAX(attlog_id) FROM main.attendance_log
+            WHERE id > MAX(:after, :block << :bits) AND id <= MIN(:upto, ((:block + 1) << :bits) - 1)
+                AND attlog_id IS NOT NULL HAVING COUNT(attlog_id) > 0
+            ON CONFLICT (block) DO UPDATE SET lowest = MIN(lowest, excluded.lowest),
+                                              highest = MAX(highest, excluded.highest))",
+               {{"block", block}, {"after", after}, {"upto", upTo}, {"bits", ZONE_BITS}});
+    }
+}
+
 /// What the rows of the range bring to the lookups of their table.
 void takeIn(SqlSession &db, const QString &table, qint64 after, qint64 upTo)
 {
     const SqlValues range{{"after", after}, {"upto", upTo}};
-    const QString rows = QString(" FROM main.%1 WHERE id > :after AND id <= :upto").arg(table);
-    db.run(QString("INSERT INTO temp.%1 (date, first, last) SELECT date, MIN(id), MAX(id) %2 GROUP BY date")
-               .arg(datesOf(table.toLatin1().constData()), rows),
-           range);
+    takeInDates(db, table, after, upTo);
     if (table == "attendance") {
         db.run(R"(
             INSERT INTO temp.child_rows SELECT child_id, COUNT(*) FROM main.attendance
@@ -100,15 +134,10 @@ void takeIn(SqlSession &db, const QString &table, qint64 after, qint64 upTo)
             ON CONFLICT (child_id) DO UPDATE SET rows = rows + excluded.rows)",
                range);
     } else if (table == "attendance_log") {
-        db.run(QString(R"(
-            INSERT INTO temp.server_id_zones SELECT id >> %1 AS block, MIN(attlog_id), MAX(attlog_id) %2
-                AND attlog_id IS NOT NULL GROUP BY block
-            ON CONFLICT (block) DO UPDATE SET lowest = MIN(lowest, excluded.lowest),
-                                              highest = MAX(highest, excluded.highest))")
-                   .arg(ZONE_BITS)
-                   .arg(rows),
+        takeInServerIds(db, after, upTo);
+        db.run("INSERT OR IGNORE INTO temp.unconfirmed_logs SELECT id FROM main.attendance_log "
+               "WHERE id > :after AND id <= :upto AND status = 0",
                range);
-        db.run("INSERT OR IGNORE INTO temp.unconfirmed_logs SELECT id" + rows + " AND status = 0", range);
     }
     db.run("UPDATE temp.lookup_fill SET upto = :upto WHERE tab = :table", {{"upto", upTo}, {"table", table}});
 }
@@ -133,11 +162,11 @@ void Lookups::begin(SqlSession &db)
         db.run(statement);
     db.run("CREATE TEMP TABLE lookup_fill (tab PRIMARY KEY, upto INTEGER, stop INTEGER)");
     for (const char *table : DATED) {
-        db.run(
-            QString(
-                "INSERT INTO temp.lookup_fill SELECT :table, IFNULL(MIN(id) - 1, 0), IFNULL(MAX(id), 0) FROM main.%1")
-                .arg(table),
-            {{"table", table}});
+        // Each alone, MIN and MAX take one step down the table's tree instead of a pass over it.
+        db.run(QString("INSERT INTO temp.lookup_fill SELECT :table, IFNULL((SELECT MIN(id) FROM main.%1) - 1, 0), "
+                       "IFNULL((SELECT MAX(id) FROM main.%1), 0)")
+                   .arg(table),
+               {{"table", table}});
     }
 }
 
@@ -150,8 +179,11 @@ bool Lookups::fillStep(SqlSession &db, int rowIds)
         db.run(QString("CREATE TEMP TABLE %1 (done)").arg(COMPLETE));
         return true;
     }
+    const QString table = left[0]["tab"].toString();
     const qint64 after = left[0]["upto"].toInteger();
-    takeIn(db, left[0]["tab"].toString(), after, std::min(after + rowIds, left[0]["stop"].toInteger()));
+    // Counting the children sorts them, which costs about as much again.
+    const qint64 step = table == "attendance" ? std::max(1, rowIds / 2) : rowIds;
+    takeIn(db, table, after, std::min(after + step, left[0]["stop"].toInteger()));
     return false;
 }
 
