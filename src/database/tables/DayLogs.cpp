@@ -17,13 +17,13 @@ QString sourceOf(SqlSession &db, const DayLogs::Query &query)
         return "main.attendance_log";
     QStringList parts;
     if (query.date) {
-        parts.append(QString("SELECT %1 FROM temp.attendance_log_dates s JOIN main.attendance_log x "
+        parts.append(QString("SELECT %1 FROM temp.attendance_log_dates s CROSS JOIN main.attendance_log x "
                              "ON x.id BETWEEN s.first AND s.last WHERE s.date = :date")
                          .arg(LOG_KEYS));
     }
     if (query.countsPending) {
-        parts.append(
-            QString("SELECT %1 FROM temp.unconfirmed_logs u JOIN main.attendance_log x ON x.id = u.id").arg(LOG_KEYS));
+        parts.append(QString("SELECT %1 FROM temp.unconfirmed_logs u CROSS JOIN main.attendance_log x ON x.id = u.id")
+                         .arg(LOG_KEYS));
     }
     return '(' + parts.join(" UNION ALL ") + ')';
 }

@@ -223,7 +223,7 @@ bool Lookups::isComplete(SqlSession &db)
 
 QString Lookups::onDate(const char *table, const char *dateParameter)
 {
-    return QString("SELECT x.id FROM temp.%1 s JOIN main.%2 x ON x.id BETWEEN s.first AND s.last "
+    return QString("SELECT x.id FROM temp.%1 s CROSS JOIN main.%2 x ON x.id BETWEEN s.first AND s.last "
                    "WHERE s.date = %3 AND x.date = %3")
         .arg(datesOf(table), table, dateParameter);
 }
@@ -235,7 +235,7 @@ QString Lookups::unconfirmed()
 
 QString Lookups::withServerIds(const QString &test, const QString &lowest, const QString &highest)
 {
-    return QString("SELECT x.id FROM temp.server_id_zones z JOIN main.attendance_log x "
+    return QString("SELECT x.id FROM temp.server_id_zones z CROSS JOIN main.attendance_log x "
                    "ON x.id BETWEEN z.block << %1 AND ((z.block + 1) << %1) - 1 "
                    "WHERE z.lowest <= %2 AND z.highest >= %3 AND x.attlog_id BETWEEN %3 AND %2 AND %4")
         .arg(ZONE_BITS)
