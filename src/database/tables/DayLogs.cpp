@@ -28,24 +28,17 @@ QString sourceOf(SqlSession &db, const DayLogs::Query &query)
     return '(' + parts.join(" UNION ALL ") + ')';
 }
 
-// The id comes early in a stored row, so testing it first spares a read for a few people most of the decoding. Read by
-// time, only the latest log of each action counts, besides the pending ones that are counted.
+// The id comes early in a stored row, so testing it first spares a read for a few people most of the decoding. The
+// session and the date-time matter only to the logs stored last.
 QString selectLogs(SqlSession &db, const DayLogs::Query &query)
 {
     const QString wanted = query.countsPending ? QString("(date = :date OR %1)").arg(IS_PENDING) : "date = :date";
     const bool isByTime = query.latest == DayLogs::Latest::ByTime;
-    const QString order = isByTime ? "datetime DESC, id DESC" : "id DESC";
-    const QString rank =
-        isByTime ? QString(", ROW_NUMBER() OVER (PARTITION BY %1, action, date = :date ORDER BY %2) AS rank")
-                       .arg(query.people.logColumn, order)
-                 : ", 1 AS rank";
     return QString(R"(
-        SELECT * FROM (
-            SELECT id, %1 AS person, action, remark, session, datetime, date = :date AS isOfDay, %2 AS isPending %3
-            FROM %4 WHERE %5 %1 BETWEEN :lowest AND :highest AND %6)
-        WHERE rank = 1 OR isPending ORDER BY %7)")
-        .arg(query.people.logColumn, IS_PENDING, rank, sourceOf(db, query),
-             query.people.isStaff ? "child_id = 0 AND" : "", wanted, order);
+        SELECT id, %1 AS person, action, remark, %2 date = :date AS isOfDay, %3 AS isPending
+        FROM %4 WHERE %5 %1 BETWEEN :lowest AND :highest AND %6 ORDER BY %7 id DESC)")
+        .arg(query.people.logColumn, isByTime ? "" : "session, datetime,", IS_PENDING, sourceOf(db, query),
+             query.people.isStaff ? "child_id = 0 AND" : "", wanted, isByTime ? "datetime DESC," : "");
 }
 
 } // namespace
