@@ -6,7 +6,8 @@
 namespace {
 
 /// The lookups may lead the statement to its rows, as the clauses that come after them do not touch.
-SqlUnit logsWhere(const QString &condition, QStringList lookedUp, const QString &rest = {}, SqlValues values = {})
+SqlUnit logsWhere(const QString &condition, const QStringList &lookedUp, const QString &rest = {},
+                  const SqlValues &values = {})
 {
     return [=](SqlSession &db) {
         return db.run("SELECT * FROM main.attendance_log WHERE " + condition + Lookups::narrowTo(db, lookedUp) + ' '

@@ -33,7 +33,8 @@ SqlValues dayColumnsOf(const AttendanceLog &log)
     return {};
 }
 
-SqlUnit storeWithDayRow(std::vector<SqlValues> logs, People people, SqlValues columns, SqlValue person, SqlValue date)
+SqlUnit storeWithDayRow(std::vector<SqlValues> logs, People people, SqlValues columns, const SqlValue &person,
+                        const SqlValue &date)
 {
     return [logs = std::move(logs), people, columns = std::move(columns), person, date](SqlSession &db) {
         for (const SqlValues &log : logs)
