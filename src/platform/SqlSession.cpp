@@ -1,6 +1,7 @@
 #include "platform/SqlSession.h"
 
 #include <QDir>
+#include <QHash>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -82,14 +83,34 @@ void execute(QSqlQuery &query)
         fail(query.lastError());
 }
 
+QJsonValue valueAt(const QSqlQuery &query, int column)
+{
+    return query.isNull(column) ? QJsonValue() : QJsonValue::fromVariant(query.value(column));
+}
+
+// The rows share their names, so the first one is a pattern for the others, whose values are set in place. That
+// spares finding and storing the names again in every row of a long read.
 SqlRows fetchRows(QSqlQuery &query)
 {
     const QSqlRecord columns = query.record();
     SqlRows rows;
+    QJsonObject pattern;
+    std::vector<int> columnOfEntry;
     while (query.next()) {
-        QJsonObject &row = rows.emplace_back();
-        for (int i = 0; i < columns.count(); ++i)
-            row.insert(columns.fieldName(i), query.isNull(i) ? QJsonValue() : QJsonValue::fromVariant(query.value(i)));
+        if (rows.empty()) {
+            // Of two columns with one name, the later one is kept.
+            QHash<QString, int> lastColumn;
+            for (int i = 0; i < columns.count(); ++i) {
+                pattern.insert(columns.fieldName(i), QJsonValue());
+                lastColumn[columns.fieldName(i)] = i;
+            }
+            for (auto entry = pattern.begin(); entry != pattern.end(); ++entry)
+                columnOfEntry.push_back(lastColumn.value(entry.key()));
+        }
+        QJsonObject &row = rows.emplace_back(pattern);
+        auto entry = row.begin();
+        for (const int column : columnOfEntry)
+            *entry++ = valueAt(query, column);
     }
     // A read can also fail half-way.
     if (query.lastError().isValid())
