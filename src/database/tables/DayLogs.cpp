@@ -66,8 +66,9 @@ DayLogs::DayLogs(SqlSession &db, const SqlRows &dayRows, const Query &query)
 
 QJsonValue DayLogs::latestValue(int person, const char *action, std::optional<int> session) const
 {
+    const QJsonValue wanted(QLatin1StringView{action});
     for (const QJsonObject &log : m_logs.value(person)) {
-        if (log["action"] == action && (!session || log["session"] == *session))
+        if (log["action"] == wanted && (!session || log["session"] == *session))
             return log["remark"];
     }
     return {};

@@ -117,7 +117,7 @@ void LogMerge::refreshPhotos(const SqlValues &log)
     }
 }
 
-void LogMerge::insertIfNew(SqlValues log)
+void LogMerge::insertIfNew(const SqlValues &log)
 {
     const int serverId = log.at("attlog_id").toInt();
     const auto isCopy = [&](const Row *row) { return row->serverId == serverId && hasSameOwner(*row, log); };
@@ -125,12 +125,14 @@ void LogMerge::insertIfNew(SqlValues log)
         return;
 
     Row row{0, serverId, 1, log.at("child_id").toInt(), log.at("staff_id").toInt(), log.at("teacher_id").toInt()};
+    // Most of a list is stored already, so only a new log is copied.
+    SqlValues columns = log;
     if (m_people.isStaff) {
         for (const char *column : {"session", "authWith", "authWithId", "authWithImage"})
-            log.erase(column);
+            columns.erase(column);
     } else {
-        log.erase("staff_id");
+        columns.erase("staff_id");
     }
-    row.id = m_db.insert(LOG_TABLE, log);
+    row.id = m_db.insert(LOG_TABLE, columns);
     remember(std::move(row));
 }
