@@ -2,6 +2,7 @@
 #include "bench/launch/Launch.h"
 #include "bench/support/Fastest.h"
 #include "bench/support/Report.h"
+#include "bench/support/YearStore.h"
 #include "bench/support/app/RunningApp.h"
 
 #include <QGuiApplication>
@@ -12,12 +13,22 @@ namespace {
 constexpr double LOGIN_SCREEN_LIMIT = 2;
 constexpr double MAIN_SCREEN_LIMIT = 3;
 constexpr double MEMORY_LIMIT = 2;
+/// What a store of three years may add to the memory of a store of one day.
+constexpr double THREE_YEARS_MEMORY_LIMIT_MB = 10;
 constexpr int TURNS = 25;
 
 class LaunchBench
 {
 public:
-    LaunchBench() { const RunningApp firstLogin(m_centre, Folders::below(m_loggedIn.path())); }
+    LaunchBench()
+    {
+        // One app at a time.
+        std::optional<RunningApp> firstLogin(std::in_place, m_centre, Folders::below(m_loggedIn.path()));
+        firstLogin.reset();
+        const Folders threeYears = Folders::below(m_afterThreeYears.path());
+        YearStore::install(threeYears, YearStore::Years::Three);
+        firstLogin.emplace(m_centre, threeYears);
+    }
 
     int run()
     {
@@ -38,6 +49,7 @@ private:
         Fastest empty;
         Fastest login;
         Fastest main;
+        Fastest mainAfterThreeYears;
         Fastest lists;
         for (int turn = 0; turn < TURNS; ++turn) {
             empty.add(Launch("empty-window").msUntil());
@@ -46,11 +58,13 @@ private:
             Launch app = launchApp(m_loggedIn);
             main.add(app.msUntil("mainScreen", {"launchImage"}));
             lists.add(app.msUntil(LargeCentre::FIRST_CLASS_TILE, {"spinner"}));
+            mainAfterThreeYears.add(launchApp(m_afterThreeYears).msUntil("mainScreen", {"launchImage"}));
         }
         m_report.note("first frame of an empty window", empty.ms, "ms");
         m_report.atMost("start to the login screen", login.ms / empty.ms, LOGIN_SCREEN_LIMIT, "times");
         m_report.atMost("start to the main screen, login remembered", main.ms / empty.ms, MAIN_SCREEN_LIMIT, "times");
         m_report.note("  and on until the day's lists are loaded", lists.ms / empty.ms, "times");
+        m_report.atMost("  with a store of three years", mainAfterThreeYears.ms / empty.ms, MAIN_SCREEN_LIMIT, "times");
     }
 
     static void scrollThroughClass(Launch &app)
@@ -73,17 +87,26 @@ private:
         empty.awaitRest();
         m_report.note("memory of an empty window", empty.megabytes(), "MB");
 
-        Launch app = launchApp(m_loggedIn);
+        const double firstDayMb = megabytesWithClass(m_loggedIn);
+        m_report.atMost("memory with a class of 40 photos", firstDayMb / empty.megabytes(), MEMORY_LIMIT, "times");
+        m_report.atMost("  more with a store of three years", megabytesWithClass(m_afterThreeYears) - firstDayMb,
+                        THREE_YEARS_MEMORY_LIMIT_MB, "MB");
+    }
+
+    double megabytesWithClass(const QTemporaryDir &dataDir) const
+    {
+        Launch app = launchApp(dataDir);
         app.msUntil(LargeCentre::FIRST_CLASS_TILE, {"spinner"});
         app.awaitRest();
         app.tap(LargeCentre::FIRST_CLASS_TILE);
         scrollThroughClass(app);
-        m_report.atMost("memory with a class of 40 photos", app.megabytes() / empty.megabytes(), MEMORY_LIMIT, "times");
+        return app.megabytes();
     }
 
     Report m_report{"Start and memory, against an empty Qt Quick window"};
     const LargeCentre m_centre;
     const QTemporaryDir m_loggedIn;
+    const QTemporaryDir m_afterThreeYears;
 };
 
 } // namespace

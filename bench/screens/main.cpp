@@ -16,6 +16,8 @@ namespace {
 constexpr double HOLD_LIMIT_MS = 50;
 constexpr double SCAN_LIMIT_MS = 100;
 constexpr double YEAR_SCAN_ALLOWANCE = 5;
+/// After three years, a card takes at most this many times as long as on the first day.
+constexpr double THREE_YEARS_SCAN_FACTOR = 1.5;
 constexpr int TURNS = 5;
 
 double elapsedMs(const QElapsedTimer &timer)
@@ -119,18 +121,23 @@ void measureScans(Report &report)
     const Folders firstDay = Folders::below(dataDir.filePath("day"));
     const Folders year = Folders::below(dataDir.filePath("year"));
     YearStore::install(year);
+    const Folders threeYears = Folders::below(dataDir.filePath("three-years"));
+    YearStore::install(threeYears, YearStore::Years::Three);
 
     ScanTimes onFirstDay;
     ScanTimes afterYear;
+    ScanTimes afterThreeYears;
     Fastest bareScan;
     for (int turn = 0; turn < TURNS; ++turn) {
         onFirstDay.addRun(centre, firstDay);
         afterYear.addRun(centre, year);
+        afterThreeYears.addRun(centre, threeYears);
         bareScan.add(YearStore::bareScanMs(year, 1));
     }
     onFirstDay.addTo(report, "first day", SCAN_LIMIT_MS);
     report.note("bare scan of a year's log table", bareScan.ms, "ms");
     afterYear.addTo(report, "after a year", std::floor(SCAN_LIMIT_MS + YEAR_SCAN_ALLOWANCE * bareScan.ms));
+    afterThreeYears.addTo(report, "after three years", THREE_YEARS_SCAN_FACTOR * onFirstDay.overClasses.ms);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The store after a school year: its reads and a whole list load, in bare scans of the log table.
+// The store after a school year and after three: its reads and a whole list load, in bare scans of the log table of the
+// same store.
 #include "bench/support/Report.h"
 #include "bench/support/YearStore.h"
 #include "core/Core.h"
@@ -16,8 +17,8 @@ using namespace YearStore;
 
 namespace {
 
-constexpr double READ_LIMIT = 2;
-constexpr double LIST_LOAD_LIMIT = 10;
+constexpr double READ_LIMIT = 0.1;
+constexpr double LIST_LOAD_LIMIT = 0.5;
 constexpr double SCREEN_HOLD_LIMIT_MS = 50;
 constexpr int PENDING_COUNT = 100;
 
@@ -63,16 +64,19 @@ Day makeDay(bool isStaff)
 class StoreBench
 {
 public:
-    StoreBench()
+    /// Settling also waits until the connection's lookups are complete.
+    explicit StoreBench(Years years)
+        : m_report(years == Years::One ? "The local store after a school year" : "The local store after three years"),
+          m_suffix(years == Years::One ? "" : ", after three years")
     {
-        install(m_device.folders);
+        install(m_device.folders, years);
         DBConnection::connect();
         m_device.settle();
     }
 
     int run()
     {
-        m_report.note("bare scan of the log table", bareScanMs(m_device.folders), "ms");
+        m_report.note("bare scan of the log table" + m_suffix, bareScanMs(m_device.folders), "ms");
         measureListLoad();
         measureReads();
         return m_report.exitCode();
@@ -86,7 +90,7 @@ private:
             ask();
             m_device.settle();
         };
-        m_report.atMost(name, inBareScans(m_device.folders, askAndWait, setUp), limit, "scans");
+        m_report.atMost(name + m_suffix, inBareScans(m_device.folders, askAndWait, setUp), limit, "scans");
     }
 
     /// A read that found nothing would be quick for the wrong reason.
@@ -142,7 +146,7 @@ private:
             });
         };
         measure("list load of 300 children and 1,200 logs", LIST_LOAD_LIMIT, load, [this] { resetToday(); });
-        m_report.atMost("  of it on the application thread", holdMs, SCREEN_HOLD_LIMIT_MS, "ms");
+        m_report.atMost("  of it on the application thread" + m_suffix, holdMs, SCREEN_HOLD_LIMIT_MS, "ms");
         measure("the same list again", LIST_LOAD_LIMIT, load);
     }
 
@@ -174,7 +178,8 @@ private:
         measureRead("the pending logs", E::GET_LIST_COMPLETE, [&] { m_store.getPendingLogItems(); });
     }
 
-    Report m_report{"The local store after a school year"};
+    Report m_report;
+    QString m_suffix;
     TestDevice m_device;
     std::unique_ptr<Platform> m_platform = m_device.makePlatform();
     Core m_core;
@@ -191,5 +196,6 @@ private:
 int main(int argc, char *argv[])
 {
     const QGuiApplication application(argc, argv);
-    return StoreBench().run();
+    const int afterYear = StoreBench(Years::One).run();
+    return StoreBench(Years::Three).run() | afterYear;
 }

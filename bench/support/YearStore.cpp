@@ -11,10 +11,14 @@ using namespace YearStore;
 
 namespace {
 
-constexpr int DAY_COUNT = 250;
+constexpr int DAYS_A_YEAR = 250;
 constexpr int TURNS = 11;
-// Count the name up whenever the content changes.
-constexpr auto ORIGINAL = BENCH_CACHE_DIR "/year-1.sqlite";
+
+// Count the names up whenever the content changes.
+QString originalOf(Years years)
+{
+    return years == Years::One ? BENCH_CACHE_DIR "/year-1.sqlite" : BENCH_CACHE_DIR "/three-years-1.sqlite";
+}
 
 constexpr auto NUMBERS =
     "WITH RECURSIVE number(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM number WHERE n + 1 < :count) ";
@@ -72,7 +76,7 @@ void addDay(SqlSession &db, QDate day, int &serverId)
     }
 }
 
-void build(const QString &path)
+void build(const QString &path, int dayCount)
 {
     QFile::remove(path);
     SqlSession db;
@@ -82,7 +86,7 @@ void build(const QString &path)
     for (const QString &statement : Schema::cache())
         db.run(statement);
     int serverId = 1;
-    for (int daysBefore = DAY_COUNT - 1; daysBefore >= 0; --daysBefore)
+    for (int daysBefore = dayCount - 1; daysBefore >= 0; --daysBefore)
         addDay(db, LAST_DAY.addDays(-daysBefore), serverId);
     db.run("COMMIT");
 }
@@ -94,17 +98,18 @@ QString installedPath(const Folders &folders)
 
 } // namespace
 
-void YearStore::install(const Folders &folders)
+void YearStore::install(const Folders &folders, Years years)
 {
-    if (!QFile::exists(ORIGINAL)) {
-        const QString unfinished = QString(ORIGINAL) + ".part";
-        build(unfinished);
-        QFile::rename(unfinished, ORIGINAL);
+    const QString original = originalOf(years);
+    if (!QFile::exists(original)) {
+        const QString unfinished = original + ".part";
+        build(unfinished, DAYS_A_YEAR * (years == Years::One ? 1 : 3));
+        QFile::rename(unfinished, original);
     }
     const QString path = installedPath(folders);
     QDir().mkpath(QFileInfo(path).path());
-    if (!QFile::copy(ORIGINAL, path))
-        qFatal("The year's store could not be copied to %s", qPrintable(path));
+    if (!QFile::copy(original, path))
+        qFatal("The store could not be copied to %s", qPrintable(path));
 }
 
 double YearStore::bareScanMs(const Folders &folders, int runs)

@@ -11,7 +11,8 @@ class ConnectionHolder : public EventDispatcher
 public:
     static constexpr auto DB_FOLDER = "cache";
 
-    ConnectionHolder(const QString &fileName, QStringList schema);
+    /// With lookups, the holder fills them in steps after each opening (see Lookups).
+    ConnectionHolder(const QString &fileName, QStringList schema, bool hasLookups = false);
 
     void connect();
     void close();
@@ -23,10 +24,13 @@ public:
 
 private:
     void report(const std::optional<QString> &error);
+    void fillLookups();
 
     QString m_path;
     QStringList m_schema;
+    bool m_hasLookups;
     bool m_isConnected = false;
     SqlConnection m_connection;
     Subscriptions m_answers;
+    Subscription m_lookupStep;
 };

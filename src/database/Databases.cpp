@@ -5,5 +5,5 @@
 #include "database/Schema.h"
 
 Databases::Databases()
-    : cache(DBConnection::DB_NAME, Schema::cache()), login(LoginDBConnection::DB_NAME, Schema::login())
+    : cache(DBConnection::DB_NAME, Schema::cache(), true), login(LoginDBConnection::DB_NAME, Schema::login())
 {}

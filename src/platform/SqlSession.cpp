@@ -1,6 +1,7 @@
 #include "platform/SqlSession.h"
 
 #include <QDir>
+#include <QHash>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -15,18 +16,24 @@ namespace {
 // The app is the file's only user, so a lock is another program's and may never go away.
 constexpr auto CONNECT_OPTIONS = "QSQLITE_BUSY_TIMEOUT=500";
 
-QString toName(std::string_view name)
+QLatin1StringView nameOf(std::string_view name)
 {
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return {name.data(), qsizetype(name.size())};
 }
 
-/// The pattern once for each name, which stands in place of "%1".
-QString joinNames(const SqlValues &values, const QString &pattern, const QString &separator)
+/// Each name after the prefix, with the separator between them. A store writes many rows a second, so this avoids the
+/// cost of QString::arg().
+QString joinNames(const SqlValues &values, QLatin1StringView prefix, QLatin1StringView separator)
 {
-    QStringList parts;
-    for (const auto &entry : values)
-        parts.append(pattern.arg(toName(entry.first)));
-    return parts.join(separator);
+    QString joined;
+    joined.reserve(qsizetype(values.size()) * 32);
+    for (const auto &entry : values) {
+        if (!joined.isEmpty())
+            joined += separator;
+        joined += prefix;
+        joined += nameOf(entry.first);
+    }
+    return joined;
 }
 
 // SQLite takes a leading byte order mark as an instruction and drops it, so such a text is given one more.
@@ -38,10 +45,31 @@ QVariant toBound(const SqlValue &value)
     return variant;
 }
 
-void bindAll(QSqlQuery &query, const QString &prefix, const SqlValues &values)
+/// "name = <prefix>name" for each name, with the separator between them.
+QString assignments(const SqlValues &values, QLatin1StringView prefix, QLatin1StringView separator)
 {
-    for (const auto &[name, value] : values)
-        query.bindValue(prefix + toName(name), toBound(value));
+    QString joined;
+    joined.reserve(qsizetype(values.size()) * 48);
+    for (const auto &entry : values) {
+        const QLatin1StringView name = nameOf(entry.first);
+        if (!joined.isEmpty())
+            joined += separator;
+        joined += name;
+        joined += QLatin1StringView(" = ");
+        joined += prefix;
+        joined += name;
+    }
+    return joined;
+}
+
+void bindAll(QSqlQuery &query, QLatin1StringView prefix, const SqlValues &values)
+{
+    QString placeholder;
+    for (const auto &[name, value] : values) {
+        placeholder = prefix;
+        placeholder += nameOf(name);
+        query.bindValue(placeholder, toBound(value));
+    }
 }
 
 [[noreturn]] void fail(const QSqlError &error)
@@ -55,14 +83,34 @@ void execute(QSqlQuery &query)
         fail(query.lastError());
 }
 
+QJsonValue valueAt(const QSqlQuery &query, int column)
+{
+    return query.isNull(column) ? QJsonValue() : QJsonValue::fromVariant(query.value(column));
+}
+
+// The rows share their names, so the first one is a pattern for the others, whose values are set in place. That
+// spares finding and storing the names again in every row of a long read.
 SqlRows fetchRows(QSqlQuery &query)
 {
     const QSqlRecord columns = query.record();
     SqlRows rows;
+    QJsonObject pattern;
+    std::vector<int> columnOfEntry;
     while (query.next()) {
-        QJsonObject &row = rows.emplace_back();
-        for (int i = 0; i < columns.count(); ++i)
-            row.insert(columns.fieldName(i), query.isNull(i) ? QJsonValue() : QJsonValue::fromVariant(query.value(i)));
+        if (rows.empty()) {
+            // Of two columns with one name, the later one is kept.
+            QHash<QString, int> lastColumn;
+            for (int i = 0; i < columns.count(); ++i) {
+                pattern.insert(columns.fieldName(i), QJsonValue());
+                lastColumn[columns.fieldName(i)] = i;
+            }
+            for (auto entry = pattern.begin(); entry != pattern.end(); ++entry)
+                columnOfEntry.push_back(lastColumn.value(entry.key()));
+        }
+        QJsonObject &row = rows.emplace_back(pattern);
+        auto entry = row.begin();
+        for (const int column : columnOfEntry)
+            *entry++ = valueAt(query, column);
     }
     // A read can also fail half-way.
     if (query.lastError().isValid())
@@ -135,27 +183,28 @@ SqlRows SqlSession::run(const QString &sql, const SqlValues &values)
 {
     QSqlQuery &query = File::prepare(m_file.get(), sql);
     const auto release = qScopeGuard([&query] { query.finish(); });
-    bindAll(query, ":", values);
+    bindAll(query, QLatin1StringView(":"), values);
     execute(query);
     return fetchRows(query);
 }
 
 qint64 SqlSession::insert(const QString &table, const SqlValues &row)
 {
-    QSqlQuery &query = File::prepare(
-        m_file.get(),
-        QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table, joinNames(row, "%1", ", "), joinNames(row, ":%1", ", ")));
-    bindAll(query, ":", row);
+    const QString sql = "INSERT INTO " + table + " (" + joinNames(row, {}, QLatin1StringView(", ")) + ") VALUES ("
+                        + joinNames(row, QLatin1StringView(":"), QLatin1StringView(", ")) + ')';
+    QSqlQuery &query = File::prepare(m_file.get(), sql);
+    bindAll(query, QLatin1StringView(":"), row);
     execute(query);
     return query.lastInsertId().toLongLong();
 }
 
 void SqlSession::update(const QString &table, const SqlValues &columns, const SqlValues &key)
 {
-    QSqlQuery &query = File::prepare(
-        m_file.get(), QString("UPDATE %1 SET %2 WHERE %3")
-                          .arg(table, joinNames(columns, "%1 = :%1", ", "), joinNames(key, "%1 = :key_%1", " AND ")));
-    bindAll(query, ":", columns);
-    bindAll(query, ":key_", key);
+    const QString sql = "UPDATE " + table + " SET "
+                        + assignments(columns, QLatin1StringView(":"), QLatin1StringView(", ")) + " WHERE "
+                        + assignments(key, QLatin1StringView(":key_"), QLatin1StringView(" AND "));
+    QSqlQuery &query = File::prepare(m_file.get(), sql);
+    bindAll(query, QLatin1StringView(":"), columns);
+    bindAll(query, QLatin1StringView(":key_"), key);
     execute(query);
 }

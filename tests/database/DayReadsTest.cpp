@@ -2,6 +2,16 @@
 #include "StoreFixture.h"
 #include "core/Manager.h"
 #include "database/Schema.h"
+#include "database/tables/Clearing.h"
+#include "database/tables/DayWrites.h"
+#include "database/tables/Listed.h"
+#include "database/tables/LogColumns.h"
+#include "database/tables/LogMerge.h"
+#include "database/tables/LogReads.h"
+#include "database/tables/Lookups.h"
+
+#include <QCryptographicHash>
+#include <QFile>
 
 #include <random>
 
@@ -95,9 +105,9 @@ protected:
         }
     }
 
-    SqlRows plain(const QString &statement, int person = 0)
+    SqlRows plain(const QString &statement, int person = 0, const QString &date = TODAY)
     {
-        return db.run(statement, {{"date", TODAY}, {"person", person}, {"session", Manager::getCurrentSession()}});
+        return db.run(statement, {{"date", date}, {"person", person}, {"session", Manager::getCurrentSession()}});
     }
 
     std::mt19937 random{2025};
@@ -121,6 +131,269 @@ TEST_F(DayReading, GivesTheSameStateAsASubqueryForEachValue)
         }
         ASSERT_TRUE(DayReads::allStaff(TODAY, true)(db) == plain(plainStaff()));
     }
+}
+
+/// A store of many days, written to in every way while its lookups are filled step by step, and read both ways.
+class ReadingThroughLookups : public DayReading
+{
+protected:
+    ReadingThroughLookups()
+    {
+        open();
+        for (const QString &statement : Schema::cache())
+            db.run(statement);
+    }
+
+    void open()
+    {
+        db.open(path);
+        db.run("PRAGMA synchronous = OFF");
+    }
+
+    QString anyDate() { return QString("0%1 March 2024").arg(1 + below(DAYS)); }
+
+    void addDay()
+    {
+        const QString date = anyDate();
+        for (int person = 1; person <= PEOPLE; ++person) {
+            if (below(3) == 0)
+                continue;
+            const QString name = QString("P%1%2").arg(below(3)).arg(person);
+            const QString classes = QString("|%1|").arg(1 + person % 2);
+            db.insert("attendance", {{"child_id", person}, {"childName", name}, {"date", date}, {"classIds", classes}});
+            db.insert("attendance_teacher", {{"teacher_id", person}, {"name", name}, {"date", date}});
+        }
+    }
+
+    AttendanceLogPtr anyLog()
+    {
+        const std::array<Text, 5> values{std::nullopt, "", "1", "2", "36.5"};
+        const char *actions[]{"mode", "tempcheck", "visualcheck", "remarks"};
+        auto entry = std::make_shared<AttendanceLog>();
+        entry->childId = below(3) == 0 ? 0 : below(PEOPLE + 2);
+        entry->staffId = below(PEOPLE + 2);
+        entry->teacherId = below(3);
+        entry->action = actions[below(4)];
+        entry->remark = values[below(5)];
+        entry->date = anyDate();
+        entry->datetime = QString("2024-03-05 0%1:00:00").arg(below(3));
+        entry->session = 1 + below(2);
+        entry->status = below(2);
+        entry->logid = below(3) ? 0 : 70 + below(20);
+        entry->referenceCode = QString("tablet_%1").arg(below(8));
+        return entry;
+    }
+
+    /// Pending and confirmed logs of any day; some name nobody of the day rows.
+    void addLogs()
+    {
+        for (int n = below(20); n > 0; --n)
+            db.insert("attendance_log", logColumns(*anyLog()));
+    }
+
+    /// A server's list with repeated entries, merged as a list load merges it.
+    void merge()
+    {
+        const bool isStaff = below(2) == 0;
+        AttendanceLogList listed;
+        for (int n = below(8); n > 0; --n) {
+            AttendanceLogPtr entry = below(3) == 0 && !listed.empty() ? listed[below(int(listed.size()))] : anyLog();
+            entry->logid = 70 + below(20);
+            if (isStaff)
+                entry->childId = 0;
+            listed.push_back(entry);
+        }
+        const People people = People::of(isStaff);
+        LogMerge::merge(listed, people)(db);
+        if (below(2) == 0)
+            LogMerge::removeOthers(listed, anyDate(), people)(db);
+    }
+
+    void saveDayRows()
+    {
+        AttendanceList children;
+        for (int n = below(PEOPLE); n > 0; --n)
+            children.push_back(child(1 + below(PEOPLE + 1), QString("Q%1").arg(n), QString("|%1|").arg(below(3))));
+        DayWrites::save(children, anyDate(), CHILDREN)(db);
+        if (below(3) == 0)
+            DayWrites::removeOtherChildren(children)(db);
+    }
+
+    void deleteSome()
+    {
+        const SqlValues values{{"step", 2 + below(5)}, {"date", anyDate()}, {"person", 1 + below(PEOPLE + 1)}};
+        db.run("DELETE FROM attendance_log WHERE id % :step = 0 OR date = :date AND status = 1", values);
+        db.run("DELETE FROM attendance WHERE id % :step = 1", values);
+        db.run("UPDATE attendance SET child_id = :person WHERE id % :step = 2", values);
+        db.run("UPDATE attendance_log SET date = :date, status = 1 - status WHERE id % :step = 1", values);
+    }
+
+    void changeAnything()
+    {
+        switch (below(18)) {
+        case 0:
+        case 1:
+            addDay();
+            break;
+        case 2:
+        case 3:
+        case 4:
+            addLogs();
+            break;
+        case 5:
+        case 6:
+            merge();
+            break;
+        case 7:
+            saveDayRows();
+            break;
+        case 8:
+            deleteSome();
+            break;
+        case 9:
+            if (below(8) == 0)
+                Clearing::forLogout()(db);
+            break;
+        case 10: {
+            db.run("BEGIN");
+            addLogs();
+            merge();
+            deleteSome();
+            db.run("ROLLBACK");
+            break;
+        }
+        case 11:
+            if (below(3) == 0) {
+                db.close();
+                open();
+                Lookups::begin(db);
+            }
+            break;
+        default:
+            Lookups::fillStep(db, 1 + below(40));
+        }
+    }
+
+    void expectSameAsPlainReading()
+    {
+        for (int day = 1; day <= DAYS; ++day) {
+            const QString date = QString("0%1 March 2024").arg(day);
+            ASSERT_TRUE(DayReads::allChildren(date, true)(db) == plain(plainChildren(), 0, date)) << qPrintable(date);
+            ASSERT_TRUE(DayReads::allStaff(date, true)(db) == plain(plainStaff(), 0, date)) << qPrintable(date);
+            for (int person = 1; person <= PEOPLE; ++person) {
+                ASSERT_TRUE(DayReads::latestState(date, CHILDREN, person)(db)
+                            == plain(plainLatestState(false), person, date));
+                ASSERT_TRUE(DayReads::latestState(date, STAFF, person)(db)
+                            == plain(plainLatestState(true), person, date));
+                ASSERT_TRUE(LogReads::ofPerson(date, CHILDREN, person)(db)
+                            == plain("SELECT * FROM attendance_log WHERE child_id = :person AND date = :date "
+                                     "ORDER BY datetime DESC, id DESC",
+                                     person, date));
+            }
+            ASSERT_TRUE(LogReads::latestDateTime(date)(db)
+                        == plain("SELECT MAX(datetime) AS value FROM attendance_log WHERE date = :date", 0, date));
+        }
+        ASSERT_TRUE(LogReads::pending()(db)
+                    == plain("SELECT * FROM attendance_log WHERE attlog_id IS 0 AND status IS 0 ORDER BY id"));
+        for (int serverId = 70; serverId < 90; ++serverId) {
+            ASSERT_TRUE(LogReads::byId(serverId, true)(db)
+                        == plain("SELECT * FROM attendance_log WHERE attlog_id = :person LIMIT 1", serverId));
+        }
+        std::vector<SqlValue> kept;
+        for (int person = 1 + below(2); person <= PEOPLE + 1; person += 1 + below(2))
+            kept.emplace_back(person);
+        setListed(db, kept);
+        if (Lookups::isComplete(db)) {
+            // Whether a list load removes children rests on these counts alone.
+            ASSERT_TRUE(plain("SELECT child_id, rows FROM temp.child_rows WHERE rows <> 0 ORDER BY child_id")
+                        == plain("SELECT child_id, COUNT(*) AS rows FROM attendance WHERE child_id IS NOT NULL "
+                                 "GROUP BY child_id ORDER BY child_id"));
+            ASSERT_EQ(Lookups::hasChildrenNotListed(db),
+                      !plain("SELECT 1 FROM attendance WHERE child_id NOT IN temp.listed").empty());
+        }
+    }
+
+    static constexpr int DAYS = 6;
+    static constexpr int PEOPLE = 4;
+    const QString path = device.folders.storage + "/history.sqlite";
+};
+
+TEST_F(ReadingThroughLookups, GiveWhatAPlainReadingGivesAfterAnyHistory)
+{
+    int checks = 0;
+    int completeChecks = 0;
+    for (int round = 1; round <= 40; ++round) {
+        SCOPED_TRACE(round);
+        Lookups::drop(db);
+        db.run("DELETE FROM attendance_log");
+        db.run("DELETE FROM attendance");
+        db.run("DELETE FROM attendance_teacher");
+        for (int n = below(6); n > 0; --n)
+            changeAnything();
+        Lookups::begin(db);
+        for (int change = 0; change < 30; ++change) {
+            changeAnything();
+            ++checks;
+            completeChecks += Lookups::isComplete(db);
+            expectSameAsPlainReading();
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    // Many checks went through the lookups, and many took the long way.
+    EXPECT_GT(completeChecks, checks / 3);
+    EXPECT_GT(checks - completeChecks, checks / 10);
+}
+
+QByteArray hashOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+}
+
+TEST_F(ReadingThroughLookups, TakeTheLongWayAndWriteNothingWhenTheirRoomFails)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(SqlSession &)> afterBegin;
+        bool isComplete;
+    };
+    const Case cases[]{
+        // Kept in memory, the lookups need no folder.
+        {"a temporary folder that cannot be written", [](SqlSession &) {}, true},
+        {"a temporary database that fills up",
+         [](SqlSession &db) {
+             db.run("PRAGMA temp.max_page_count = "
+                    + db.run("PRAGMA temp.page_count")[0]["page_count"].toVariant().toString());
+         },
+         false},
+    };
+    for (int day = 0; day < 20; ++day)
+        addDay();
+    for (int n = 0; n < 40; ++n)
+        addLogs();
+    db.close();
+    const QByteArray before = hashOf(path);
+    qputenv("SQLITE_TMPDIR", QByteArray(device.folders.storage.toUtf8() + "/missing"));
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.name);
+        open();
+        Lookups::begin(db);
+        test.afterBegin(db);
+        while (!Lookups::advance(db, 3)) {
+        }
+        EXPECT_EQ(Lookups::isComplete(db), test.isComplete);
+        // Nor do the writes pay for them any more.
+        if (!test.isComplete) {
+            EXPECT_TRUE(plain("SELECT name FROM temp.sqlite_master WHERE type = 'trigger'").empty());
+        }
+        expectSameAsPlainReading();
+        db.close();
+        EXPECT_EQ(hashOf(path), before);
+    }
+    qunsetenv("SQLITE_TMPDIR");
 }
 
 } // namespace

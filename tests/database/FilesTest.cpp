@@ -89,6 +89,9 @@ TEST_F(Files, AnyTextReadsBackUnchanged)
         EXPECT_TRUE(logsOf(1).front()->remark == text) << text.left(20).toStdString();
         EXPECT_TRUE(readChild(1)->remarks == text) << text.left(20).toStdString();
     }
+    // Rows are read with their names; of two columns with one name, the later one counts, in every row.
+    EXPECT_THAT(sql("SELECT n AS a, n * 10 AS b, n * 100 AS a FROM (SELECT 1 AS n UNION ALL SELECT NULL)"),
+                ElementsAre("100/10", "NULL/NULL"));
 }
 
 TEST_F(Files, AFileThatIsNoDatabaseIsReportedAndLeftAlone)

@@ -49,6 +49,34 @@ TEST_F(Transactions, ARollBackCannotUndoARecordingAndLaterReadsSeeIt)
     EXPECT_THAT(storedChildren(), IsEmpty());
 }
 
+// The lookups that lead the reads to their rows are written in the same transactions as the rows.
+TEST_F(Transactions, ARolledBackListLoadLeavesNothingForTheReadsToFind)
+{
+    ASSERT_THAT(sql("SELECT name FROM temp.sqlite_master WHERE name = 'lookups_complete'"), SizeIs(1));
+    saveChild(1);
+    record({log(1, "mode", "1")});
+    AttendanceLogPtr confirmed = log(1, "mode", "2", "16:00:00");
+    confirmed->logid = 5;
+    const Subscription open = DBConnection::conn()->begin([&](const SqlResult &) {
+        store.saveLogDetails({{confirmed}});
+        store.removeLocalLogsNotInLists({{confirmed}}, TODAY);
+        store.saveDetails({{child(2, "Bob")}}, TODAY);
+        store.removeAttendanceNotInLists({{child(2, "Bob")}}, TODAY);
+    });
+    device.settle();
+    DBConnection::conn()->rollback();
+
+    EXPECT_EQ(readChild(1)->mode, 1);
+    EXPECT_THAT(logsOf(1), SizeIs(1));
+    store.getAllAttendanceRecords(TODAY);
+    EXPECT_THAT(dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE), Optional(SizeIs(1)));
+    store.saveLogDetails({{confirmed}});
+    store.removeAttendanceNotInLists({{child(2, "Bob")}}, TODAY);
+    device.settle();
+    EXPECT_THAT(storedChildren(), IsEmpty());
+    EXPECT_THAT(logsOf(1), SizeIs(2));
+}
+
 TEST_F(Transactions, ACallerThatGoesAwayHoldsNobodyUp)
 {
     Subscription open = DBConnection::conn()->begin([&](const SqlResult &) { saveChild(1); });

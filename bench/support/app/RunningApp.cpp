@@ -1,5 +1,7 @@
 #include "bench/support/app/RunningApp.h"
 
+#include "database/DBConnection.h"
+#include "database/tables/Lookups.h"
 #include "framework/Defer.h"
 #include "models/vo/Attendance.h"
 #include "platform/RealDevices.h"
@@ -25,7 +27,25 @@ RunningApp::RunningApp(const LargeCentre &centre, const Folders &folders, std::s
     if (isShown("loginScreen"))
         type(centre.username + '\r' + centre.password + '\r');
     await([this] { return isShown(LargeCentre::FIRST_CLASS_TILE); });
+    awaitStoreLookups();
     rest();
+}
+
+void RunningApp::awaitStoreLookups()
+{
+    const QDeadlineTimer end(10s);
+    for (bool isComplete = false; !isComplete;) {
+        if (end.hasExpired())
+            qFatal("The store's lookups were not complete ten seconds after the start");
+        std::optional<bool> answer;
+        const Subscription read = DBConnection::conn()->read(
+            [](SqlSession &db) { return Lookups::isComplete(db) ? SqlRows{QJsonObject()} : SqlRows(); },
+            [&](const SqlResult &result) { answer = !result.rows.empty(); });
+        await([&] { return answer.has_value(); });
+        isComplete = *answer;
+        if (!isComplete)
+            rest(50ms);
+    }
 }
 
 QQuickWindow &RunningApp::window()

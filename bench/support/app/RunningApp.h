@@ -27,6 +27,9 @@ public:
     void awaitFrame(const std::function<bool()> &condition);
 
 private:
+    /// The store is as it is from ten seconds after a start on: its reads go through their lookups.
+    void awaitStoreLookups();
+
     std::shared_ptr<CountingHttp> m_http;
     std::optional<AttendanceAppStandAlone> m_app;
 };

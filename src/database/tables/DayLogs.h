@@ -24,10 +24,11 @@ public:
     DayLogs(SqlSession &db, const SqlRows &dayRows, const Query &query);
 
     /// The value of the person's latest log of that action, within the session if one is given; null without one.
+    /// Only the logs stored last are read with their sessions.
     QJsonValue latestValue(int person, const char *action, std::optional<int> session = {}) const;
     /// The value of the person's latest mode log that records a mode; null without one.
     QJsonValue latestMode(int person) const;
-    /// The greatest date-time of the person's logs of the day; null without one.
+    /// The greatest date-time of the person's logs of the day; null without one. Only with the logs stored last.
     QJsonValue lastChange(int person) const;
     /// Of all dates.
     int pendingCount(int person) const { return m_pendingCounts.value(person); }

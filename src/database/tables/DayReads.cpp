@@ -5,6 +5,7 @@
 #include "core/Manager.h"
 #include "database/tables/DayLogs.h"
 #include "database/tables/Listed.h"
+#include "database/tables/Lookups.h"
 #include "models/vo/AttendanceLog.h"
 #include "models/vo/AttendanceModeType.h"
 
@@ -24,6 +25,12 @@ SqlUnit withListedIds(const Text &ids, const SqlUnit &unit)
         setListed(db, listed);
         return unit(db);
     };
+}
+
+/// The condition that leads a statement on the people's day rows to those of the date ":date".
+QString ofDate(SqlSession &db, People people)
+{
+    return Lookups::narrowTo(db, {Lookups::onDate(people.isStaff ? "attendance_teacher" : "attendance")});
 }
 
 QJsonValue orElse(const QJsonValue &value, const QJsonValue &fallback)
@@ -46,7 +53,8 @@ SqlUnit derivedChildren(const QString &date, const QString &clauses, SqlValues v
 {
     values["date"] = date;
     return [date, clauses, values = std::move(values), withPendingCount](SqlSession &db) {
-        SqlRows rows = db.run("SELECT * FROM main.attendance WHERE date = :date " + clauses, values);
+        SqlRows rows =
+            db.run("SELECT * FROM main.attendance WHERE date = :date" + ofDate(db, CHILDREN) + ' ' + clauses, values);
         const DayLogs logs(db, rows, {.people = CHILDREN, .date = date, .countsPending = withPendingCount});
         for (QJsonObject &row : rows) {
             deriveState(row, logs);
@@ -86,9 +94,10 @@ SqlUnit DayReads::childWhere(const QString &date, const char *column, const SqlV
 SqlUnit DayReads::allStaff(const QString &date, bool withPendingCount)
 {
     return [date, withPendingCount](SqlSession &db) {
-        SqlRows rows = db.run(R"(
+        SqlRows rows = db.run(QString(R"(
             SELECT id, teacher_id, name, img, mode, visualcheck, date, visualCheckItems, tempcheck, is_new
-            FROM main.attendance_teacher WHERE date = :date ORDER BY name)",
+            FROM main.attendance_teacher WHERE date = :date %1 ORDER BY name)")
+                                  .arg(ofDate(db, STAFF)),
                               {{"date", date}});
         if (withPendingCount) {
             const DayLogs logs(db, rows, {.people = STAFF, .countsPending = true});
@@ -101,37 +110,48 @@ SqlUnit DayReads::allStaff(const QString &date, bool withPendingCount)
 
 SqlUnit DayReads::staffMember(const QString &date, int staffId)
 {
-    return {"SELECT * FROM main.attendance_teacher WHERE teacher_id = :person AND date = :date LIMIT 1",
-            {{"person", staffId}, {"date", date}}};
+    return [date, staffId](SqlSession &db) {
+        return db.run("SELECT * FROM main.attendance_teacher WHERE teacher_id = :person AND date = :date"
+                          + ofDate(db, STAFF) + " LIMIT 1",
+                      {{"person", staffId}, {"date", date}});
+    };
 }
 
 SqlUnit DayReads::nextChild(const QString &date, int classId, const Text &exceptIds)
 {
-    return withListedIds(exceptIds, {R"(
-        SELECT id, child_id, classIds, childName, img, mode, tempcheck, student_session, date, last_updated, remark,
-               visualCheckItems, visualcheck, is_new
-        FROM main.attendance
-        WHERE date = :date AND classIds LIKE :class AND mode IN (-1, 1) AND child_id NOT IN temp.listed
-        ORDER BY childName LIMIT 1)",
-                                     {{"date", date}, {"class", classPattern(classId)}}});
+    const SqlValues values{{"date", date}, {"class", classPattern(classId)}};
+    return withListedIds(exceptIds, [values](SqlSession &db) {
+        return db.run(QString(R"(
+            SELECT id, child_id, classIds, childName, img, mode, tempcheck, student_session, date, last_updated,
+                   remark, visualCheckItems, visualcheck, is_new
+            FROM main.attendance
+            WHERE date = :date %1 AND classIds LIKE :class AND mode IN (-1, 1) AND child_id NOT IN temp.listed
+            ORDER BY childName LIMIT 1)")
+                          .arg(ofDate(db, CHILDREN)),
+                      values);
+    });
 }
 
 SqlUnit DayReads::unmarkedCount(const QString &date, int classId)
 {
-    return {"SELECT COUNT(*) AS count FROM main.attendance WHERE date = :date AND classIds LIKE :class AND mode = -1",
-            {{"date", date}, {"class", classPattern(classId)}}};
+    const SqlValues values{{"date", date}, {"class", classPattern(classId)}};
+    return [values](SqlSession &db) {
+        return db.run("SELECT COUNT(*) AS count FROM main.attendance WHERE date = :date" + ofDate(db, CHILDREN)
+                          + " AND classIds LIKE :class AND mode = -1",
+                      values);
+    };
 }
 
 SqlUnit DayReads::latestState(const QString &date, People people, int person)
 {
     const char *identity = people.isStaff ? "teacher_id AS teacherId, name AS teacherName"
                                           : "child_id AS childId, childName, classIds, cardNumber, username";
-    const QString select = QString("SELECT %1, img, %2 FROM %3 WHERE %1 = :person AND date = :date LIMIT 1")
+    const QString select = QString("SELECT %1, img, %2 FROM %3 WHERE %1 = :person AND date = :date %4 LIMIT 1")
                                .arg(people.dayColumn, identity, people.dayTable);
     const auto session = people.isStaff ? std::nullopt : std::optional(Manager::getCurrentSession());
 
     return [=](SqlSession &db) {
-        SqlRows rows = db.run(select, {{"person", person}, {"date", date}});
+        SqlRows rows = db.run(select.arg(ofDate(db, people)), {{"person", person}, {"date", date}});
         const DayLogs logs(db, rows, {people, date, true, DayLogs::Latest::Stored});
         for (QJsonObject &row : rows) {
             row["attendance"] = logs.latestMode(person);

@@ -2,6 +2,7 @@
 
 #include "core/DateTimeManager.h"
 #include "database/tables/Listed.h"
+#include "database/tables/Lookups.h"
 #include "models/vo/Attendance.h"
 
 namespace {
@@ -34,8 +35,10 @@ SqlValues dayColumns(const Attendance &person, People people, Columns columns)
 void upsert(SqlSession &db, std::vector<SqlValues> rows, const QString &date, People people)
 {
     std::map<int, qint64> rowIds;
-    const QString findRows = QString("SELECT id, %1 AS person FROM %2 WHERE date = :date");
-    for (const QJsonObject &row : db.run(findRows.arg(people.dayColumn, people.dayTable), {{"date", date}}))
+    const QString findRows =
+        QString("SELECT id, %1 AS person FROM %2 WHERE date = :date %3")
+            .arg(people.dayColumn, people.dayTable, Lookups::narrowTo(db, {Lookups::onDate(people.dayTableName())}));
+    for (const QJsonObject &row : db.run(findRows, {{"date", date}}))
         rowIds[row["person"].toInt()] = row["id"].toInteger();
 
     for (SqlValues &row : rows) {
@@ -89,7 +92,7 @@ SqlUnit DayWrites::saveOneChild(const Attendance &child, const QString &date)
 SqlUnit DayWrites::overwrite(const Attendance &person, const QString &date, People people)
 {
     return [row = dayColumns(person, people, Columns::AllButCardAndUsername), date, people](SqlSession &db) {
-        db.update(people.dayTable, row, {{people.dayColumn, row.at(people.dayColumn)}, {"date", date}});
+        updateRowsOf(db, people, row, row.at(people.dayColumn), date);
     };
 }
 
@@ -100,8 +103,23 @@ SqlUnit DayWrites::removeOtherChildren(const AttendanceList &children)
         kept.emplace_back(child->childId);
     return [kept = std::move(kept)](SqlSession &db) {
         setListed(db, kept);
-        db.run("DELETE FROM main.attendance WHERE child_id NOT IN temp.listed");
+        if (Lookups::hasChildrenNotListed(db))
+            db.run("DELETE FROM main.attendance WHERE child_id NOT IN temp.listed");
     };
+}
+
+void DayWrites::updateRowsOf(SqlSession &db, People people, const SqlValues &columns, const SqlValue &person,
+                             const SqlValue &date)
+{
+    const QString lookedUp = Lookups::narrowTo(db, {Lookups::onDate(people.dayTableName())});
+    if (lookedUp.isEmpty()) {
+        db.update(people.dayTable, columns, {{people.dayColumn, person}, {"date", date}});
+        return;
+    }
+    const QString findRows = QString("SELECT id FROM %1 WHERE %2 = :person AND date = :date %3")
+                                 .arg(people.dayTable, people.dayColumn, lookedUp);
+    for (const QJsonObject &row : db.run(findRows, {{"person", person}, {"date", date}}))
+        db.update(people.dayTable, columns, {{"id", row["id"].toInteger()}});
 }
 
 // Of a person's rows, the one stored last has the freshest name, picture and classes.

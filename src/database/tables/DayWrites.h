@@ -17,6 +17,9 @@ SqlUnit saveOneChild(const Attendance &child, const QString &date);
 /// Overwrites the person's row of the date, if there is one.
 SqlUnit overwrite(const Attendance &person, const QString &date, People people);
 SqlUnit removeOtherChildren(const AttendanceList &children);
+/// Sets the columns on the person's rows of the date.
+void updateRowsOf(SqlSession &db, People people, const SqlValues &columns, const SqlValue &person,
+                  const SqlValue &date);
 
 /// These two write blank rows for the date and give them.
 SqlUnit blankFromOtherDays(const QString &date, People people);

@@ -1,12 +1,41 @@
 #include "database/tables/Listed.h"
 
+#include <string>
+
+namespace {
+
+/// Values bound in one statement; SQLite allows many more.
+constexpr size_t VALUES_A_STATEMENT = 100;
+
+const std::vector<std::string> &parameterNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (size_t n = 0; n < VALUES_A_STATEMENT; ++n)
+            all.push_back("value" + std::to_string(n));
+        return all;
+    }();
+    return names;
+}
+
+} // namespace
+
 void setListed(SqlSession &db, const std::vector<SqlValue> &values)
 {
     db.run("CREATE TEMP TABLE IF NOT EXISTS listed (value)");
     db.run("DELETE FROM temp.listed");
-    // A NULL in the list would make "NOT IN" false for every row.
-    for (const SqlValue &value : values)
-        db.run("INSERT INTO temp.listed SELECT :value WHERE :value IS NOT NULL", {{"value", value}});
+    for (size_t first = 0; first < values.size(); first += VALUES_A_STATEMENT) {
+        SqlValues bound;
+        QStringList rows;
+        for (size_t n = 0; n < VALUES_A_STATEMENT && first + n < values.size(); ++n) {
+            const std::string &name = parameterNames()[n];
+            bound[name] = values[first + n];
+            rows.append(QString("(:%1)").arg(QString::fromStdString(name)));
+        }
+        // A NULL in the list would make "NOT IN" false for every row.
+        db.run("INSERT INTO temp.listed SELECT column1 FROM (VALUES " + rows.join(", ") + ") WHERE column1 IS NOT NULL",
+               bound);
+    }
 }
 
 void setListed(SqlSession &db, const std::vector<SqlValues> &rows, std::string_view column)

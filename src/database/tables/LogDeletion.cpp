@@ -1,6 +1,7 @@
 #include "database/tables/LogDeletion.h"
 
 #include "core/DateTimeManager.h"
+#include "database/tables/Lookups.h"
 #include "database/tables/People.h"
 #include "models/vo/AttendanceLog.h"
 #include "models/vo/AttendanceModeType.h"
@@ -17,9 +18,14 @@ constexpr int SECONDS_BEFORE_TEMPERATURE = 2;
 SqlUnit onRowOf(const AttendanceLog &log, const QString &statement, SqlValues values = {})
 {
     values["id"] = log.id != 0 ? log.id : log.logid;
+    if (log.id != 0)
+        return {statement + " WHERE id = :id", std::move(values)};
     // The server id 0 is that of every pending log, so it names none.
-    return {statement + (log.id != 0 ? " WHERE id = :id" : " WHERE attlog_id = :id AND attlog_id <> 0"),
-            std::move(values)};
+    return [statement, values = std::move(values)](SqlSession &db) {
+        return db.run(statement + " WHERE attlog_id = :id AND attlog_id <> 0"
+                          + Lookups::narrowTo(db, {Lookups::withServerIds("x.attlog_id = :id", ":id", ":id")}),
+                      values);
+    };
 }
 
 SqlUnit deletion(const AttendanceLog &log)
@@ -27,8 +33,12 @@ SqlUnit deletion(const AttendanceLog &log)
     if (log.action != AttendanceLog::MODE || AttendanceModeType::ofLogValue(log.remark) != AttendanceModeType::PRESENT)
         return onRowOf(log, "DELETE FROM main.attendance_log");
     const People people = People::of(log.childId == 0);
-    return {"DELETE FROM main.attendance_log WHERE " + people.logsOfPerson() + " AND date = :date",
-            {{"person", people.isStaff ? log.staffId : log.childId}, {"date", log.date}}};
+    const SqlValues values{{"person", people.isStaff ? log.staffId : log.childId}, {"date", log.date}};
+    return [people, values](SqlSession &db) {
+        return db.run("DELETE FROM main.attendance_log WHERE " + people.logsOfPerson() + " AND date = :date"
+                          + Lookups::narrowTo(db, {Lookups::onDate("attendance_log")}),
+                      values);
+    };
 }
 
 AttendanceLogList remainingOldestFirst(const AttendanceLog &deleted, const AttendanceLogList &shownLogs)

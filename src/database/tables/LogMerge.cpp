@@ -4,6 +4,7 @@
 #include "core/Manager.h"
 #include "database/tables/Listed.h"
 #include "database/tables/LogColumns.h"
+#include "database/tables/Lookups.h"
 #include "models/vo/AttendanceLog.h"
 
 SqlUnit LogMerge::merge(const AttendanceLogList &logs, People people)
@@ -34,8 +35,8 @@ SqlUnit LogMerge::removeOthers(const AttendanceLogList &logs, const QString &dat
         kept.emplace_back(log->logid);
     return [kept = std::move(kept), date, people](SqlSession &db) {
         setListed(db, kept);
-        db.run(QString("DELETE FROM main.attendance_log WHERE %1 AND date = :date AND attlog_id NOT IN temp.listed")
-                   .arg(people.logs),
+        db.run(QString("DELETE FROM main.attendance_log WHERE %1 AND date = :date AND attlog_id NOT IN temp.listed %2")
+                   .arg(people.logs, Lookups::narrowTo(db, {Lookups::onDate("attendance_log")})),
                {{"date", date}});
     };
 }
@@ -44,9 +45,14 @@ void LogMerge::findConcernedRows(const std::vector<SqlValues> &logs)
 {
     setListed(m_db, logs, "attlog_id");
     // The server's ids grow with time, so the cheap test against the lowest spares most rows the look-up.
-    const SqlRows rows = m_db.run(R"(
+    const QString lowest = "(SELECT MIN(value) FROM temp.listed)";
+    const QString highest = "(SELECT MAX(value) FROM temp.listed)";
+    const QString lookedUp = Lookups::narrowTo(
+        m_db, {Lookups::unconfirmed(), Lookups::withServerIds("x.attlog_id IN temp.listed", lowest, highest)});
+    const SqlRows rows = m_db.run(QString(R"(
         SELECT id, attlog_id, status, child_id, staff_id, teacher_id, action, referenceCode FROM main.attendance_log
-        WHERE status = 0 OR (attlog_id >= (SELECT MIN(value) FROM temp.listed) AND attlog_id IN temp.listed))");
+        WHERE (status = 0 OR (attlog_id >= %1 AND attlog_id IN temp.listed)) %2)")
+                                      .arg(lowest, lookedUp));
     for (const QJsonObject &stored : rows) {
         Row &row = remember({stored["id"].toInteger(), stored["attlog_id"].toInt(), stored["status"].toInt(),
                              stored["child_id"].toInt(), stored["staff_id"].toInt(), stored["teacher_id"].toInt(),
@@ -111,7 +117,7 @@ void LogMerge::refreshPhotos(const SqlValues &log)
     }
 }
 
-void LogMerge::insertIfNew(SqlValues log)
+void LogMerge::insertIfNew(const SqlValues &log)
 {
     const int serverId = log.at("attlog_id").toInt();
     const auto isCopy = [&](const Row *row) { return row->serverId == serverId && hasSameOwner(*row, log); };
@@ -119,12 +125,14 @@ void LogMerge::insertIfNew(SqlValues log)
         return;
 
     Row row{0, serverId, 1, log.at("child_id").toInt(), log.at("staff_id").toInt(), log.at("teacher_id").toInt()};
+    // Most of a list is stored already, so only a new log is copied.
+    SqlValues columns = log;
     if (m_people.isStaff) {
         for (const char *column : {"session", "authWith", "authWithId", "authWithImage"})
-            log.erase(column);
+            columns.erase(column);
     } else {
-        log.erase("staff_id");
+        columns.erase("staff_id");
     }
-    row.id = m_db.insert(LOG_TABLE, log);
+    row.id = m_db.insert(LOG_TABLE, columns);
     remember(std::move(row));
 }

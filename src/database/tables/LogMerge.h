@@ -35,7 +35,7 @@ private:
     bool hasSameOwner(const Row &row, const SqlValues &log) const;
     void confirmPendingCopy(const SqlValues &log);
     void refreshPhotos(const SqlValues &log);
-    void insertIfNew(SqlValues log);
+    void insertIfNew(const SqlValues &log);
 
     SqlSession &m_db;
     People m_people;

@@ -2,6 +2,7 @@
 
 #include "core/DateTimeManager.h"
 #include "core/Manager.h"
+#include "database/tables/DayWrites.h"
 #include "database/tables/Listed.h"
 #include "database/tables/LogColumns.h"
 #include "database/tables/People.h"
@@ -34,12 +35,13 @@ SqlValues dayColumnsOf(const AttendanceLog &log)
     return {};
 }
 
-SqlUnit storeWithDayRow(std::vector<SqlValues> logs, People people, SqlValues columns, SqlValues key)
+SqlUnit storeWithDayRow(std::vector<SqlValues> logs, People people, SqlValues columns, const SqlValue &person,
+                        const SqlValue &date)
 {
-    return [logs = std::move(logs), people, columns = std::move(columns), key = std::move(key)](SqlSession &db) {
+    return [logs = std::move(logs), people, columns = std::move(columns), person, date](SqlSession &db) {
         for (const SqlValues &log : logs)
             db.insert(LOG_TABLE, log);
-        db.update(people.dayTable, columns, key);
+        DayWrites::updateRowsOf(db, people, columns, person, date);
     };
 }
 
@@ -52,8 +54,8 @@ SqlUnit LogWrites::record(const AttendanceLogList &logs, const Attendance &perso
     SqlValues columns{{"last_updated", DateTimeManager::getFormattedDateTimeDashed(time)}};
     for (const DayRowField &field : fields)
         columns[columnName(field.column)] = field.value;
-    return storeWithDayRow(logColumns(logs), people, std::move(columns),
-                           {{people.dayColumn, person.personId()}, {"date", DateTimeManager::getFormattedDate(time)}});
+    return storeWithDayRow(logColumns(logs), people, std::move(columns), person.personId(),
+                           DateTimeManager::getFormattedDate(time));
 }
 
 SqlUnit LogWrites::recordOne(const AttendanceLog &log)
@@ -62,7 +64,7 @@ SqlUnit LogWrites::recordOne(const AttendanceLog &log)
     row["status"] = 0;
     SqlValues columns = dayColumnsOf(log);
     columns["last_updated"] = DateTimeManager::currentDateTimeString();
-    return storeWithDayRow({row}, CHILDREN, std::move(columns), pick(row, {"child_id", "date"}));
+    return storeWithDayRow({row}, CHILDREN, std::move(columns), row.at("child_id"), row.at("date"));
 }
 
 SqlUnit LogWrites::confirmUploaded(const AttendanceLogList &items)

@@ -14,6 +14,9 @@ struct People
     /// The condition for the logs of the one person whose id is the parameter ":person".
     QString logsOfPerson() const { return isStaff ? "child_id = 0 AND staff_id = :person" : "child_id = :person"; }
 
+    /// The day table without its schema.
+    const char *dayTableName() const { return isStaff ? "attendance_teacher" : "attendance"; }
+
     bool isStaff;
     const char *dayTable;
     /// The person's id in a day row.

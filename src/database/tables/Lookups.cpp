@@ -1,0 +1,254 @@
+#include "database/tables/Lookups.h"
+
+#include <QtDebug>
+
+namespace {
+
+/// The tables whose rows are found by date.
+constexpr const char *DATED[]{"attendance_log", "attendance", "attendance_teacher"};
+/// The logs are summed up in blocks of this many row ids, by the lowest and highest server id in them.
+constexpr int ZONE_BITS = 10;
+constexpr auto COMPLETE = "lookups_complete";
+
+QString datesOf(const char *table)
+{
+    return QString(table) + "_dates";
+}
+
+/// A trigger's body names tables without a schema; "temp" comes first in the search.
+QStringList makeDated(const char *table)
+{
+    const QString dates = datesOf(table);
+    // A new row extends the last span when that is of its date and no other row lies between them.
+    const QString add = QString(R"(
+        UPDATE %2 SET last = NEW.id WHERE rowid = (SELECT MAX(rowid) FROM %2) AND date IS NEW.date
+            AND last < NEW.id AND NOT EXISTS (SELECT 1 FROM %1 WHERE id > %2.last AND id < NEW.id);
+        INSERT INTO %2 (date, first, last) SELECT NEW.date, NEW.id, NEW.id WHERE NOT EXISTS (
+            SELECT 1 FROM %2 WHERE rowid = (SELECT MAX(rowid) FROM %2) AND date IS NEW.date
+                AND NEW.id BETWEEN first AND last);)")
+                            .arg(table, dates);
+    return {
+        QString("CREATE TEMP TABLE %1 (date, first INTEGER, last INTEGER)").arg(dates),
+        QString("CREATE INDEX temp.%1_by_date ON %1 (date)").arg(dates),
+        QString("CREATE TEMP TRIGGER %1_after_insert AFTER INSERT ON main.%2 BEGIN %3 END").arg(dates, table, add),
+        QString("CREATE TEMP TRIGGER %1_after_update AFTER UPDATE OF id, date ON main.%2 "
+                "WHEN NEW.id IS NOT OLD.id OR NEW.date IS NOT OLD.date BEGIN %3 END")
+            .arg(dates, table, add),
+    };
+}
+
+/// A row of a table that the fill has not reached yet is the fill's to count, not a trigger's.
+QString isCounted(const char *id)
+{
+    return QString("(%1 <= (SELECT upto FROM lookup_fill WHERE tab = 'attendance') "
+                   "OR %1 > (SELECT stop FROM lookup_fill WHERE tab = 'attendance'))")
+        .arg(id);
+}
+
+QStringList makeChildRows()
+{
+    const QString add = QString(R"(
+        INSERT OR IGNORE INTO child_rows SELECT NEW.child_id, 0 WHERE NEW.child_id IS NOT NULL AND %1;
+        UPDATE child_rows SET rows = rows + 1 WHERE child_id IS NEW.child_id AND %1;)")
+                            .arg(isCounted("NEW.id"));
+    const QString remove = QString("UPDATE child_rows SET rows = rows - 1 WHERE child_id IS OLD.child_id AND %1;")
+                               .arg(isCounted("OLD.id"));
+    return {
+        "CREATE TEMP TABLE child_rows (child_id PRIMARY KEY, rows INTEGER)",
+        QString("CREATE TEMP TRIGGER child_rows_after_insert AFTER INSERT ON main.attendance BEGIN %1 END").arg(add),
+        QString("CREATE TEMP TRIGGER child_rows_after_delete AFTER DELETE ON main.attendance BEGIN %1 END").arg(remove),
+        QString("CREATE TEMP TRIGGER child_rows_after_update AFTER UPDATE OF id, child_id ON main.attendance "
+                "WHEN NEW.id IS NOT OLD.id OR NEW.child_id IS NOT OLD.child_id BEGIN %1 %2 END")
+            .arg(remove, add),
+    };
+}
+
+QStringList makeLogKeys()
+{
+    const QString add = QString(R"(
+        INSERT OR IGNORE INTO server_id_zones SELECT NEW.id >> %1, NEW.attlog_id, NEW.attlog_id
+            WHERE NEW.attlog_id IS NOT NULL;
+        UPDATE server_id_zones SET lowest = MIN(lowest, NEW.attlog_id), highest = MAX(highest, NEW.attlog_id)
+            WHERE block = NEW.id >> %1 AND NEW.attlog_id IS NOT NULL;
+        INSERT OR IGNORE INTO unconfirmed_logs SELECT NEW.id WHERE NEW.status = 0;)")
+                            .arg(ZONE_BITS);
+    const QString remove = "DELETE FROM unconfirmed_logs WHERE id = OLD.id;";
+    return {
+        "CREATE TEMP TABLE unconfirmed_logs (id INTEGER PRIMARY KEY)",
+        "CREATE TEMP TABLE server_id_zones (block INTEGER PRIMARY KEY, lowest, highest)",
+        QString("CREATE TEMP TRIGGER log_keys_after_insert AFTER INSERT ON main.attendance_log BEGIN %1 END").arg(add),
+        QString("CREATE TEMP TRIGGER log_keys_after_update AFTER UPDATE OF id, attlog_id, status "
+                "ON main.attendance_log BEGIN %1 %2 END")
+            .arg(remove, add),
+        QString("CREATE TEMP TRIGGER log_keys_after_delete AFTER DELETE ON main.attendance_log BEGIN %1 END")
+            .arg(remove),
+    };
+}
+
+/// The spans of rows of one date, found without sorting: each ends before the first row of another date.
+void takeInDates(SqlSession &db, const QString &table, qint64 after, qint64 upTo)
+{
+    const QString first =
+        QString("SELECT id, date FROM main.%1 WHERE id > :after AND id <= :upto ORDER BY id LIMIT 1").arg(table);
+    const QString other = QString("SELECT id FROM main.%1 WHERE id > :after AND id <= :upto AND date IS NOT :date "
+                                  "ORDER BY id LIMIT 1")
+                              .arg(table);
+    const QString add =
+        QString("INSERT INTO temp.%1_dates (date, first, last) VALUES (:date, :first, :last)").arg(table);
+    for (qint64 at = after; at < upTo;) {
+        const SqlRows start = db.run(first, {{"after", at}, {"upto", upTo}});
+        if (start.empty())
+            return;
+        const qint64 firstId = start[0]["id"].toInteger();
+        const SqlValue date = start[0]["date"];
+        const SqlRows next = db.run(other, {{"after", firstId}, {"upto", upTo}, {"date", date}});
+        const qint64 lastId = next.empty() ? upTo : next[0]["id"].toInteger() - 1;
+        db.run(add, {{"date", date}, {"first", firstId}, {"last", lastId}});
+        at = lastId;
+    }
+}
+
+/// Block by block, so that nothing is sorted.
+void takeInServerIds(SqlSession &db, qint64 after, qint64 upTo)
+{
+    for (qint64 block = (after + 1) >> ZONE_BITS; block <= upTo >> ZONE_BITS; ++block) {
+        db.run(R"(
+            INSERT INTO temp.server_id_zones SELECT :block, MIN(attlog_id), MAX(attlog_id) FROM main.attendance_log
+            WHERE id > MAX(:after, :block << :bits) AND id <= MIN(:upto, ((:block + 1) << :bits) - 1)
+                AND attlog_id IS NOT NULL HAVING COUNT(attlog_id) > 0
+            ON CONFLICT (block) DO UPDATE SET lowest = MIN(lowest, excluded.lowest),
+                                              highest = MAX(highest, excluded.highest))",
+               {{"block", block}, {"after", after}, {"upto", upTo}, {"bits", ZONE_BITS}});
+    }
+}
+
+/// What the rows of the range bring to the lookups of their table.
+void takeIn(SqlSession &db, const QString &table, qint64 after, qint64 upTo)
+{
+    const SqlValues range{{"after", after}, {"upto", upTo}};
+    takeInDates(db, table, after, upTo);
+    if (table == "attendance") {
+        db.run(R"(
+            INSERT INTO temp.child_rows SELECT child_id, COUNT(*) FROM main.attendance
+            WHERE id > :after AND id <= :upto AND child_id IS NOT NULL GROUP BY child_id
+            ON CONFLICT (child_id) DO UPDATE SET rows = rows + excluded.rows)",
+               range);
+    } else if (table == "attendance_log") {
+        takeInServerIds(db, after, upTo);
+        db.run("INSERT OR IGNORE INTO temp.unconfirmed_logs SELECT id FROM main.attendance_log "
+               "WHERE id > :after AND id <= :upto AND status = 0",
+               range);
+    }
+    db.run("UPDATE temp.lookup_fill SET upto = :upto WHERE tab = :table", {{"upto", upTo}, {"table", table}});
+}
+
+bool exists(SqlSession &db, const char *name)
+{
+    return db.run("SELECT 1 FROM temp.sqlite_master WHERE name = :name", {{"name", name}}).size() == 1;
+}
+
+} // namespace
+
+void Lookups::begin(SqlSession &db)
+{
+    if (exists(db, "lookup_fill"))
+        return;
+    QStringList statements;
+    for (const char *table : DATED)
+        statements += makeDated(table);
+    statements += makeChildRows();
+    statements += makeLogKeys();
+    for (const QString &statement : statements)
+        db.run(statement);
+    db.run("CREATE TEMP TABLE lookup_fill (tab PRIMARY KEY, upto INTEGER, stop INTEGER)");
+    for (const char *table : DATED) {
+        // Each alone, MIN and MAX take one step down the table's tree instead of a pass over it.
+        db.run(QString("INSERT INTO temp.lookup_fill SELECT :table, IFNULL((SELECT MIN(id) FROM main.%1) - 1, 0), "
+                       "IFNULL((SELECT MAX(id) FROM main.%1), 0)")
+                   .arg(table),
+               {{"table", table}});
+    }
+}
+
+bool Lookups::fillStep(SqlSession &db, int rowIds)
+{
+    if (!exists(db, "lookup_fill") || exists(db, COMPLETE))
+        return true;
+    const SqlRows left = db.run("SELECT tab, upto, stop FROM temp.lookup_fill WHERE upto < stop LIMIT 1");
+    if (left.empty()) {
+        db.run(QString("CREATE TEMP TABLE %1 (done)").arg(COMPLETE));
+        return true;
+    }
+    const QString table = left[0]["tab"].toString();
+    const qint64 after = left[0]["upto"].toInteger();
+    // Counting the children sorts them, which costs about as much again.
+    const qint64 step = table == "attendance" ? std::max(1, rowIds / 2) : rowIds;
+    takeIn(db, table, after, std::min(after + step, left[0]["stop"].toInteger()));
+    return false;
+}
+
+void Lookups::drop(SqlSession &db)
+{
+    const SqlRows made = db.run("SELECT type, name FROM temp.sqlite_master WHERE type IN ('trigger', 'table')");
+    // Triggers first, so that no write pays for a table that is going.
+    for (const char *type : {"trigger", "table"}) {
+        for (const QJsonObject &object : made) {
+            const QString name = object["name"].toString();
+            if (object["type"] == type && name != "listed")
+                db.run(QString("DROP %1 IF EXISTS temp.\"%2\"").arg(type, name));
+        }
+    }
+}
+
+bool Lookups::advance(SqlSession &db, int rowIds)
+{
+    try {
+        begin(db);
+        return fillStep(db, rowIds);
+    } catch (const SqlError &error) {
+        qInfo("Reads take the long way, since their lookups could not be made: %s", error.what());
+    }
+    try {
+        drop(db);
+    } catch (const SqlError &error) {
+        qInfo("The lookups could not be removed: %s", error.what());
+    }
+    return true;
+}
+
+bool Lookups::isComplete(SqlSession &db)
+{
+    return exists(db, COMPLETE);
+}
+
+QString Lookups::onDate(const char *table, const char *dateParameter)
+{
+    return QString("SELECT x.id FROM temp.%1 s CROSS JOIN main.%2 x ON x.id BETWEEN s.first AND s.last "
+                   "WHERE s.date = %3 AND x.date = %3")
+        .arg(datesOf(table), table, dateParameter);
+}
+
+QString Lookups::unconfirmed()
+{
+    return "SELECT id FROM temp.unconfirmed_logs";
+}
+
+QString Lookups::withServerIds(const QString &test, const QString &lowest, const QString &highest)
+{
+    return QString("SELECT x.id FROM temp.server_id_zones z CROSS JOIN main.attendance_log x "
+                   "ON x.id BETWEEN z.block << %1 AND ((z.block + 1) << %1) - 1 "
+                   "WHERE z.lowest <= %2 AND z.highest >= %3 AND x.attlog_id BETWEEN %3 AND %2 AND %4")
+        .arg(ZONE_BITS)
+        .arg(highest, lowest, test);
+}
+
+QString Lookups::narrowTo(SqlSession &db, const QStringList &idSets)
+{
+    return !idSets.isEmpty() && isComplete(db) ? " AND id IN (" + idSets.join(" UNION ") + ")" : QString();
+}
+
+bool Lookups::hasChildrenNotListed(SqlSession &db)
+{
+    return !isComplete(db)
+           || !db.run("SELECT 1 FROM temp.child_rows WHERE rows > 0 AND child_id NOT IN temp.listed LIMIT 1").empty();
+}
