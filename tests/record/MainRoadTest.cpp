@@ -92,6 +92,28 @@ TEST_F(MainRoad, AModeThatIsNoNumberCountsForNothing)
                                        "100035 tempcheck 36.6"}));
 }
 
+// A staff member's day comes from the server's row, which carries the value of the latest mode log as it stands.
+TEST_F(MainRoad, AStaffModeThatIsNoNumberCountsForNothing)
+{
+    server.addLog({.staffId = 502,
+                   .action = "mode",
+                   .value = "x",
+                   .datetime = "2024-03-05 07:30:00",
+                   .teacherId = 502,
+                   .teacherName = "Mia"});
+    open();
+    tap("class0");
+    EXPECT_EQ(symbolsIn("tile502/modeIcon"), QStringList("Smiley_NotDone_up"));
+
+    tap("tile502/photo");
+    EXPECT_EQ(symbolsIn("modeSmiley"), QStringList("Smiley_NotDone_up"));
+    EXPECT_TRUE(isShown("status_present"));
+    EXPECT_EQ(lines(), QStringList("07:30 Status: " + AppConfig::uiMsg("Label84") + " (Mia)"));
+    type("36.4");
+    advance(2s);
+    EXPECT_EQ(symbolsIn("modeSmiley"), QStringList("Smiley_Present_up"));
+}
+
 /// The pause before each card and each temperature; none means that all keys arrive in one burst.
 class QueueAtTheDoor : public RecordTest, public testing::WithParamInterface<int>
 {

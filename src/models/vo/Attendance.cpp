@@ -22,6 +22,14 @@ QString serverFormText(const VisualCheckList &items)
     return '[' + objects.join(',') + ']';
 }
 
+// A server row carries the value of the person's latest mode log as it was sent, and one that is no whole number
+// records no mode. A missing value reads as 0, as every missing integer does.
+int modeOfEntry(const QJsonValue &value)
+{
+    const Text text = toText(value);
+    return text ? AttendanceModeType::ofLogValue(text).value_or(AttendanceModeType::NOT_MARK) : 0;
+}
+
 } // namespace
 
 void Attendance::parsePerson(const QJsonObject &entry, bool isStaff)
@@ -45,7 +53,7 @@ void Attendance::parseJSON(const QJsonObject &entry, bool isStaff)
     parsePerson(entry, isStaff);
     if (!isStaff)
         stuSession = toInt(entry["stuSession"]);
-    mode = toInt(entry["attendance"]);
+    mode = modeOfEntry(entry["attendance"]);
     visualCheck = toFlag(entry["VisualCheck"]);
     tempCheck = toText(entry["Temperature"]);
     lastUpdated = toText(entry["lastUpdated"]);
