@@ -162,9 +162,15 @@ int CentreServer::stalledCount() const
     return static_cast<int>(std::ranges::count_if(m_stalled, &StalledRequest::isAwaited));
 }
 
-void CentreServer::releaseStalled()
+void CentreServer::releaseStalled(const QString &action)
 {
-    for (const StalledRequest &stalled : std::exchange(m_stalled, {})) {
+    const auto isReleased = [&action](const StalledRequest &stalled) {
+        return action.isEmpty() || stalled.request.action == action;
+    };
+    QList<StalledRequest> released;
+    for (StalledRequest &stalled : std::exchange(m_stalled, {}))
+        (isReleased(stalled) ? released : m_stalled).append(std::move(stalled));
+    for (const StalledRequest &stalled : released) {
         if (stalled.isAwaited())
             answer(stalled.request, stalled.socket, Fault::None);
     }

@@ -95,8 +95,8 @@ public:
     void clearFaults();
     /// The stalled requests whose clients still wait.
     int stalledCount() const;
-    /// Carries out and answers those requests now.
-    void releaseStalled();
+    /// Carries out and answers those requests now; with an action, only those of that action.
+    void releaseStalled(const QString &action = {});
     /// Offline, open connections are cut and new ones refused. The port stays the same.
     void setOnline(bool online);
     void setReplyRewriter(ReplyRewriter rewriter);

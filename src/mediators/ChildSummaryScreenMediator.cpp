@@ -23,6 +23,7 @@ void ChildSummaryScreenMediator::onRegister()
 void ChildSummaryScreenMediator::onRemove()
 {
     m_load.cancel();
+    m_loadBusy.remove();
     m_deletion.cancel();
     m_gateHold.cancel();
     RecordPageMediator::onRemove();
@@ -64,7 +65,7 @@ void ChildSummaryScreenMediator::loadAttendanceRecord(const Text &alert)
     };
     m_view.cancelRedirect();
     m_selfie.cancel();
-    m_busy.show();
+    m_loadBusy.show();
     m_load.start(closeForm, [this, alert](const AuthorizationList &persons) {
         loadDataOnView(persons);
         if (alert)
@@ -78,7 +79,7 @@ void ChildSummaryScreenMediator::loadDataOnView(const AuthorizationList &persons
     const AttendancePtr handedBack = std::exchange(m_attendanceModel.draftAttendance, nullptr);
     const bool followsSave = std::exchange(m_attendanceModel.redirectToMainPage, false);
 
-    m_busy.remove();
+    m_loadBusy.remove();
     m_view.setCurrentClass(m_classModel.selectedClass);
     m_view.setTeacher(m_teacherModel.teacher);
     m_view.setIsFromScanned(m_attendanceModel.isFromScanned && !followsSave);
@@ -154,6 +155,7 @@ void ChildSummaryScreenMediator::processSavingLocalAttendanceData()
     m_load.cancel();
     m_view.cancelRedirect();
     RecordPageMediator::processSavingLocalAttendanceData();
+    m_loadBusy.remove();
 }
 
 // The class's rows are read again so that the lists show the new state.
@@ -182,6 +184,7 @@ void ChildSummaryScreenMediator::onClassRead(const Text &failure)
     m_gateHold.cancel();
     if (!m_redirectScreen) {
         loadAttendanceRecord(failure);
+        m_saveBusy.remove();
         return;
     }
     const bool goesHome = std::exchange(m_attendanceModel.redirectToMainPage, false);
@@ -202,8 +205,6 @@ void ChildSummaryScreenMediator::deleteLogDone(Person person, const Text &failur
         loadAttendanceRecord(failure);
         return;
     }
-    if (!isSaving())
-        m_busy.remove();
     if (failure)
         m_host.alertMsg(*failure, AlertOptions::error());
 }

@@ -41,7 +41,8 @@ private:
 
     ChildSummaryScreen &m_view;
     RecordLoad m_load{m_bus, m_host.scanGate(), m_attendanceModel};
-    LogDeletion m_deletion{m_bus, m_host, m_attendanceModel, m_busy};
+    BusyIndicator m_loadBusy{m_host};
+    LogDeletion m_deletion{m_bus, m_host, m_attendanceModel};
     Subscription m_classRead;
     Subscription m_gateHold;
 };

@@ -12,7 +12,7 @@
 ChildrenListsScreenMediator::ChildrenListsScreenMediator(Context &context, ChildrenListsScreen &view)
     : Mediator(context), m_view(view), m_host(view.parentView()), m_attendance(context.get<AttendanceModel>()),
       m_classes(context.get<ClassModel>()),
-      m_quickActions(context, m_bus, m_host, m_busy, [this] { onQuickActionSaved(); })
+      m_quickActions(context, m_bus, m_host, [this] { onQuickActionSaved(); })
 {}
 
 void ChildrenListsScreenMediator::onRegister()
@@ -37,7 +37,6 @@ void ChildrenListsScreenMediator::onRemove()
     m_loader.stop();
     m_waitingGesture.cancel();
     m_quickActions.stop();
-    m_busy.remove();
 }
 
 void ChildrenListsScreenMediator::listenToView()

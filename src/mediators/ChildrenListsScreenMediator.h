@@ -34,8 +34,7 @@ private:
     MainScreen &m_host;
     AttendanceModel &m_attendance;
     ClassModel &m_classes;
-    BusyIndicator m_busy{m_host};
-    DayListLoader m_loader{m_bus, m_view, m_attendance, m_busy};
+    DayListLoader m_loader{m_bus, m_view, m_attendance};
     QuickActions m_quickActions;
     Subscription m_waitingGesture;
 };

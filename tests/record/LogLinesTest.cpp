@@ -161,6 +161,32 @@ TEST_F(LogLinesAndDays, AnArrivalRecordedAgainWhileTheServerDeletesTheFirstIsKep
     EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 36.6"}));
 }
 
+// Here the card's record waits for the server too, whose request shows a busy indicator of its own beside the
+// record's.
+TEST_F(LogLinesAndDays, ACardDuringADeletionKeepsItsBusyIndicatorUntilItsRecordIsShown)
+{
+    arriveElsewhere(ava);
+    open();
+    scan(ava);
+    alterStore(QString("DELETE FROM attendance WHERE child_id = %1").arg(benjamin));
+    server.failNext(Fault::Stall, 1, "deleteStatusLog");
+    deleteLine("Present");
+    server.failNext(Fault::Stall, 1, "getAttendances");
+    scan(benjamin);
+    ASSERT_EQ(server.stalledCount(), 2);
+    ASSERT_EQ(findAll("spinner").size(), 2);
+
+    server.releaseStalled("deleteStatusLog");
+    settle();
+    EXPECT_EQ(findAll("spinner").size(), 2) << "the record is still being read";
+    EXPECT_EQ(shownName(), "Ava Lee");
+
+    server.releaseStalled();
+    settle();
+    EXPECT_EQ(shownName(), "Benjamin Chua");
+    EXPECT_FALSE(isShown("spinner"));
+}
+
 TEST_F(LogLinesAndDays, AnEarlierDayIsFetchedAndOnlyRead)
 {
     server.addLog({.childId = ava, .action = "mode", .value = "0", .datetime = "2024-03-04 09:15:00"});

@@ -7,7 +7,10 @@
 #include "models/vo/TeacherClass.h"
 #include "views/screens/ChildrenListsScreen.h"
 #include "views/screens/MainScreen.h"
-#include "views/screens/main/BusyIndicator.h"
+
+DayListLoader::DayListLoader(EventDispatcher &bus, ChildrenListsScreen &view, AttendanceModel &attendance)
+    : m_bus(bus), m_view(view), m_attendance(attendance), m_busy(view.parentView())
+{}
 
 void DayListLoader::start(int classId)
 {
@@ -25,6 +28,7 @@ void DayListLoader::stop()
     m_isReading = false;
     m_afterRead = nullptr;
     m_retryPopUp.reset();
+    m_busy.remove();
 }
 
 void DayListLoader::load(const QDateTime &date)

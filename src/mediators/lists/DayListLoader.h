@@ -2,10 +2,10 @@
 
 #include "events/AttendanceEvent.h"
 #include "framework/EventDispatcher.h"
+#include "views/screens/main/BusyIndicator.h"
 #include "views/ui/popup/ConfirmPopUp.h"
 
 class AttendanceModel;
-class BusyIndicator;
 class ChildrenListsScreen;
 
 /// Brings the rows of one class and day to the children list: always from the store, which the server fills when it
@@ -13,9 +13,7 @@ class ChildrenListsScreen;
 class DayListLoader
 {
 public:
-    DayListLoader(EventDispatcher &bus, ChildrenListsScreen &view, AttendanceModel &attendance, BusyIndicator &busy)
-        : m_bus(bus), m_view(view), m_attendance(attendance), m_busy(busy)
-    {}
+    DayListLoader(EventDispatcher &bus, ChildrenListsScreen &view, AttendanceModel &attendance);
 
     void start(int classId);
     void stop();
@@ -44,7 +42,7 @@ private:
     EventDispatcher &m_bus;
     ChildrenListsScreen &m_view;
     AttendanceModel &m_attendance;
-    BusyIndicator &m_busy;
+    BusyIndicator m_busy;
     int m_classId = 0;
     QDateTime m_date;
     Subscriptions m_subscriptions;

@@ -7,11 +7,9 @@
 #include "models/TeacherModel.h"
 #include "models/vo/Centre.h"
 #include "views/screens/MainScreen.h"
-#include "views/screens/main/BusyIndicator.h"
 
-QuickActions::QuickActions(Context &context, EventDispatcher &bus, MainScreen &host, BusyIndicator &busy,
-                           std::function<void()> onSaved)
-    : m_host(host), m_attendance(context.get<AttendanceModel>()), m_teachers(context.get<TeacherModel>()), m_busy(busy),
+QuickActions::QuickActions(Context &context, EventDispatcher &bus, MainScreen &host, std::function<void()> onSaved)
+    : m_host(host), m_attendance(context.get<AttendanceModel>()), m_teachers(context.get<TeacherModel>()), m_busy(host),
       m_onSaved(std::move(onSaved)), m_save(context, host.scanGate()), m_selfie(bus, host, m_attendance)
 {}
 
@@ -59,6 +57,7 @@ void QuickActions::stop()
     m_captureEnd.cancel();
     m_selfie.cancel();
     m_save.dropAnswer();
+    m_busy.remove();
 }
 
 // The draft names its person from the start, since a scan may change the selection while the photo is taken.
@@ -81,14 +80,15 @@ bool QuickActions::takesSelfie() const
 void QuickActions::save(const AttendancePtr &draft)
 {
     m_save.start(draft, [this](bool isSaved) {
-        m_busy.remove();
-        if (!isSaved) {
+        if (isSaved) {
+            // The recent list then comes from the store, which knows more than the server now.
+            m_attendance.currentTimeStamp = DateTimeManager::getCurrentTime();
+            m_attendance.scrollToChild = true;
+            m_onSaved();
+        } else {
             m_host.alertMsg("Update Error", AlertOptions::error());
-            return;
         }
-        // The recent list then comes from the store, which knows more than the server now.
-        m_attendance.currentTimeStamp = DateTimeManager::getCurrentTime();
-        m_attendance.scrollToChild = true;
-        m_onSaved();
+        // Only now, so that the read of the list has taken the busy indicator over.
+        m_busy.remove();
     });
 }

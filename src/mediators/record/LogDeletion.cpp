@@ -22,6 +22,7 @@ void LogDeletion::cancel()
     m_reachability.cancel();
     m_answer.cancel();
     m_gateHold.cancel();
+    m_busy.remove();
 }
 
 void LogDeletion::removeLogItem(const AttendanceLogPtr &log, const Done &done)
@@ -33,7 +34,7 @@ void LogDeletion::removeLogItem(const AttendanceLogPtr &log, const Done &done)
         if (answer.logItem->logid > 0)
             deleteFromServer(answer.logItem, done);
         else
-            done(person, {});
+            finish(done, person, {});
     };
     const auto onFailed = [this] {
         m_gateHold.cancel();
@@ -50,11 +51,11 @@ void LogDeletion::removeLogItem(const AttendanceLogPtr &log, const Done &done)
 void LogDeletion::deleteFromServer(const AttendanceLogPtr &log, const Done &done)
 {
     const Person person = Person::of(*log);
-    const auto onFailed = [person, done](const AttendanceEvent &failure) {
+    const auto onFailed = [this, person, done](const AttendanceEvent &failure) {
         const QString reason = failure.message.value_or("");
-        done(person, reason.isEmpty() ? AppConfig::sysMsg("Text27") : reason);
+        finish(done, person, reason.isEmpty() ? AppConfig::sysMsg("Text27") : reason);
     };
-    m_answer = m_bus.once({AttendanceEvent::DELETE_LOG_DONE, [person, done] { done(person, {}); }},
+    m_answer = m_bus.once({AttendanceEvent::DELETE_LOG_DONE, [this, person, done] { finish(done, person, {}); }},
                           {AttendanceEvent::DELETE_LOG_FAILED, onFailed});
     m_bus.dispatch(AttendanceEvent::withLog(AttendanceEvent::PROCESS_DELETE_LOG, log));
 }
@@ -66,4 +67,10 @@ void LogDeletion::markAsChanged(Person person)
         ids.append(person.id);
     m_model.hasChangesIds = ids;
     m_model.hasBgProcess = true;
+}
+
+void LogDeletion::finish(const Done &done, Person person, const Text &failure)
+{
+    done(person, failure);
+    m_busy.remove();
 }

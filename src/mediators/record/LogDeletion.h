@@ -9,11 +9,12 @@ class AttendanceModel;
 class LogDeletion
 {
 public:
-    /// The log has left the store and the busy indicator still shows. `failure` says why the server kept it.
+    /// The log has left the store. The deletion's busy indicator goes once this has returned, so that what follows
+    /// can show its own without a gap. `failure` says why the server kept the log.
     using Done = std::function<void(Person person, const Text &failure)>;
 
-    LogDeletion(EventDispatcher &bus, MainScreen &host, AttendanceModel &model, BusyIndicator &busy)
-        : m_bus(bus), m_host(host), m_model(model), m_busy(busy)
+    LogDeletion(EventDispatcher &bus, MainScreen &host, AttendanceModel &model)
+        : m_bus(bus), m_host(host), m_model(model), m_busy(host)
     {}
 
     void start(const AttendanceLogPtr &log, const Done &done);
@@ -23,11 +24,12 @@ private:
     void removeLogItem(const AttendanceLogPtr &log, const Done &done);
     void deleteFromServer(const AttendanceLogPtr &log, const Done &done);
     void markAsChanged(Person person);
+    void finish(const Done &done, Person person, const Text &failure);
 
     EventDispatcher &m_bus;
     MainScreen &m_host;
     AttendanceModel &m_model;
-    BusyIndicator &m_busy;
+    BusyIndicator m_busy;
     Subscription m_reachability;
     Subscription m_gateHold;
     Subscription m_answer;

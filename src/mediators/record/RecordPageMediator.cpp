@@ -38,7 +38,7 @@ void RecordPageMediator::onRemove()
 {
     m_save.dropAnswer();
     m_selfie.cancel();
-    m_busy.remove();
+    m_saveBusy.remove();
 }
 
 void RecordPageMediator::init()
@@ -120,7 +120,7 @@ void RecordPageMediator::processSavingLocalAttendanceData()
     m_selfie.cancel();
     m_attendanceModel.previousMode = m_page.savedMode();
     m_host.currentStatusGoneHome = false;
-    m_busy.show();
+    m_saveBusy.show();
     m_page.editDraft();
     m_save.start(m_page.draftAttendance(), [this](bool isSaved) {
         if (isSaved)
@@ -142,7 +142,7 @@ void RecordPageMediator::onSaved()
 
 void RecordPageMediator::onSaveFailed()
 {
-    m_busy.remove();
+    m_saveBusy.remove();
     m_attendanceModel.redirectToMainPage = false;
     m_attendanceModel.draftAttendance = m_handedOver;
     m_host.alertMsg("Insert Error", AlertOptions::error());

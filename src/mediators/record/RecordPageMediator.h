@@ -44,7 +44,8 @@ protected:
     AttendanceModel &m_attendanceModel;
     ClassModel &m_classModel;
     TeacherModel &m_teacherModel;
-    BusyIndicator m_busy{m_host};
+    /// The save's share of the busy indicator.
+    BusyIndicator m_saveBusy{m_host};
     DraftSave m_save;
     SelfieRequest m_selfie{m_bus, m_host, m_attendanceModel};
     /// The page state that waits for a save. It outlasts a failed one.
