@@ -2,6 +2,8 @@
 
 #include "framework/View.h"
 
+#include <algorithm>
+
 int ViewListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_views.size());
@@ -39,4 +41,34 @@ void ViewListModel::reset(QList<View *> views)
     beginResetModel();
     m_views = std::move(views);
     endResetModel();
+}
+
+void ViewListModel::arrange(const QList<View *> &views)
+{
+    if (std::ranges::none_of(views, [this](View *view) { return m_views.contains(view); })) {
+        reset(views);
+        return;
+    }
+    for (int row = int(m_views.size()) - 1; row >= 0; --row) {
+        if (!views.contains(m_views[row])) {
+            beginRemoveRows({}, row, row);
+            m_views.removeAt(row);
+            endRemoveRows();
+        }
+    }
+    // The rows above this one are in their places, so a view that stays is found below it.
+    for (int row = 0; row < views.size(); ++row) {
+        const int from = int(m_views.indexOf(views[row], row));
+        if (from == row)
+            continue;
+        if (from < 0) {
+            beginInsertRows({}, row, row);
+            m_views.insert(row, views[row]);
+            endInsertRows();
+        } else {
+            beginMoveRows({}, from, from, {}, row);
+            m_views.move(from, row);
+            endMoveRows();
+        }
+    }
 }

@@ -19,6 +19,9 @@ public:
     void insert(int row, View &view);
     void remove(View &view);
     void reset(QList<View *> views = {});
+    /// Takes these views in this order one step at a time, so that a view that stays keeps its delegate. A list view
+    /// drops the delegates of the views taken out at its next layout, which must come before those views go.
+    void arrange(const QList<View *> &views);
 
 private:
     QList<View *> m_views;

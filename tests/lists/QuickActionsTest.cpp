@@ -77,6 +77,40 @@ TEST_F(QuickAction, AGestureDuringASilentReadOfTheListIsActedOnForItsPersonOnceT
     EXPECT_EQ(logs[0].value, "2");
 }
 
+// Here the read answers while the finger is still down, and moves the held tile: the rows come in another order, and
+// one child has left the class.
+TEST_F(QuickAction, AGestureThatOutlastsASilentReadOfTheListStaysWithItsPerson)
+{
+    startAtClass(14);
+    const auto acrossSilentRead = [this](const QString &target, std::chrono::milliseconds duration) {
+        press(target);
+        bus().dispatch(AttendanceEvent(AttendanceEvent::GET_ALL_LIST_COMPLETE));
+        settle();
+        advance(duration);
+        release();
+    };
+    const Ids before = idsOf("tile");
+    alterStore("UPDATE attendance SET childName = 'Aaron Lee' WHERE child_id = 100036");
+    alterStore("UPDATE attendance SET classIds = '|99|' WHERE child_id = 100037");
+
+    acrossSilentRead(tile(100035) + "/modeIcon", 600ms);
+    ASSERT_TRUE(isShown("childrenScreen")) << "the long press was taken for one on the photo";
+    EXPECT_NE(idsOf("tile").indexOf(100035), before.indexOf(100035));
+    EXPECT_FALSE(idsOf("tile").contains(100037));
+    EXPECT_EQ(iconsOf(100035), "Smiley_Home_up Exclamation");
+
+    alterStore("UPDATE attendance SET childName = 'Fiona Tan' WHERE child_id = 100038");
+    acrossSilentRead(tile(100038) + "/photo", 0ms);
+    EXPECT_NE(model<AttendanceModel>().attendances->front()->childId, 100038) << "the first tile has moved";
+    EXPECT_EQ(mainScreen().selectedState(), MainScreen::CHILD_SUMMARY);
+    EXPECT_EQ(model<AttendanceModel>().selectedAttendance->childId, 100038);
+
+    const QList<StoredLog> logs = upload();
+    ASSERT_EQ(logs.size(), 1);
+    EXPECT_EQ(logs[0].childId, 100035);
+    EXPECT_EQ(logs[0].value, "2");
+}
+
 TEST_F(QuickAction, ACleanCheckReplacesFindingsAndMovesTheChildUpTheRecentList)
 {
     addLog(100035, "visualcheck", R"([{"VC2":"Cough"}])");

@@ -4,17 +4,6 @@
 #include "models/vo/Attendance.h"
 #include "models/vo/TeacherClass.h"
 
-#include <algorithm>
-
-namespace {
-
-bool isTileOf(const ViewPtr<ChildItem> &tile, const AttendancePtr &row)
-{
-    return tile->attendance()->isSamePerson(*row);
-}
-
-} // namespace
-
 void ChildrenListsScreen::cleanUp()
 {
     m_classPicture.clear();
@@ -33,15 +22,12 @@ void ChildrenListsScreen::setAttendances(const AttendanceList &rows)
     for (const AttendancePtr &row : rows)
         handOnPhoto(*row);
 
-    if (std::ranges::equal(m_tiles, rows, isTileOf)) {
-        for (int index = 0; index < m_tiles.size(); ++index)
-            m_tiles[index].commit(rows[index], isToday(), m_hasChangeIds);
-    } else {
-        ViewList<ChildItem>::Items tiles;
-        for (const AttendancePtr &row : rows)
-            tiles.push_back(makeTile(row));
-        m_tiles.assign(std::move(tiles));
-    }
+    // A read may come while a finger is on a tile, and moves the tile rather than ending the touch with it.
+    m_tiles.arrange(
+        rows, [](const ChildItem &tile, const AttendancePtr &row) { return tile.attendance()->isSamePerson(*row); },
+        [this](const AttendancePtr &) { return makeTile(); },
+        [this](ChildItem &tile, const AttendancePtr &row) { tile.commit(row, isToday(), m_hasChangeIds); });
+    emit tilesArranged();
     change(m_isEmpty, rows.empty());
 }
 
@@ -53,10 +39,9 @@ void ChildrenListsScreen::handOnPhoto(Attendance &row) const
         row.photoTexture = m_tiles[*index].photo()->image();
 }
 
-ViewPtr<ChildItem> ChildrenListsScreen::makeTile(const AttendancePtr &row)
+ViewPtr<ChildItem> ChildrenListsScreen::makeTile()
 {
     auto tile = makeView<ChildItem>();
-    tile->commit(row, isToday(), m_hasChangeIds);
     connect(tile.get(), &ChildItem::triggered, this, [this, source = tile.get()] { onTap(*source); });
     connect(tile.get(), &ChildItem::longPressed, this, [this, source = tile.get()] { onLongPress(*source); });
     return tile;

@@ -48,11 +48,13 @@ public:
 
 signals:
     void scrollRequested(int index);
+    /// The tiles have moved, and those taken out are about to go with their delegates.
+    void tilesArranged();
 
 private:
     std::optional<int> indexOf(const Attendance &person) const;
     void handOnPhoto(Attendance &row) const;
-    ViewPtr<ChildItem> makeTile(const AttendancePtr &row);
+    ViewPtr<ChildItem> makeTile();
     bool offersActions(const ChildItem &tile) const;
     void onTap(const ChildItem &tile);
     void onLongPress(const ChildItem &tile);

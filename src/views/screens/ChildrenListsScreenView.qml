@@ -101,5 +101,9 @@ Item {
         function onScrollRequested(index: int) {
             grid.scrollTo(index)
         }
+
+        function onTilesArranged() {
+            grid.forceLayout()
+        }
     }
 }

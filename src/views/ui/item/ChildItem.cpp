@@ -27,8 +27,10 @@ void ChildItem::commit(const AttendancePtr &row, bool isToday, const ChangeIds &
     m_modeIcon = StatusIcons::modeSmiley(*row, isToday);
     m_visualCheckIcon = StatusIcons::visualCheckIcon(*row, isToday);
     m_isPending = row->pendingLogCount > 0 || (hasChangeIds && hasChangeIds->contains(m_personId));
-    // A touch on the new pending mark must not repeat the quick action that brought it.
-    m_zone = NoZone;
+    // A touch on the new pending mark must not repeat the quick action that brought it. A touch under way is not
+    // over, and keeps its zone.
+    if (!isPressed())
+        m_zone = NoZone;
     emit changed();
 
     if (m_isRevealed || !row->photoTexture.isNull())

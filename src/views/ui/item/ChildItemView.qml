@@ -100,9 +100,12 @@ Item {
             width: 0.25 * root.side
             height: width
             name: root.view.visualCheckIcon
-            visible: name !== ""
+            // A new row may take the icon away from under a finger, which must not lose its touch with it.
+            visible: name !== "" || checkZone.pressed
 
             TouchZone {
+                id: checkZone
+
                 tile: root.view
                 zone: ChildItem.VisualCheck
             }
