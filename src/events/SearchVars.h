@@ -6,6 +6,14 @@
 #include <QImage>
 #include <QJsonObject>
 
+/// A tap or a long press on a status tile, and the icon that it touched, if any.
+struct TileGesture
+{
+    bool isLongPress = false;
+    bool onModeIcon = false;
+    bool onVisualCheckIcon = false;
+};
+
 /// The options that travel with an event. Each event type sets the few that concern it.
 struct SearchVars
 {
@@ -19,6 +27,8 @@ struct SearchVars
     // Quick actions
     bool isMode = false;
     bool isVisualCheck = false;
+    /// The gesture that the list routed to a record, a visual check or a quick action.
+    std::optional<TileGesture> tileGesture;
 
     /// A temperature reading.
     Text temp;

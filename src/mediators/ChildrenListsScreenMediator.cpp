@@ -11,8 +11,7 @@
 
 ChildrenListsScreenMediator::ChildrenListsScreenMediator(Context &context, ChildrenListsScreen &view)
     : Mediator(context), m_view(view), m_host(view.parentView()), m_attendance(context.get<AttendanceModel>()),
-      m_classes(context.get<ClassModel>()),
-      m_quickActions(context, m_bus, m_host, [this] { onQuickActionSaved(); })
+      m_classes(context.get<ClassModel>()), m_quickActions(context, m_bus, m_host, [this] { onQuickActionSaved(); })
 {}
 
 void ChildrenListsScreenMediator::onRegister()
@@ -45,15 +44,10 @@ void ChildrenListsScreenMediator::listenToView()
     passOn(m_view, Event::PROCESS_PENDING_LOG_ITEMS_MANUALLY);
     onGesture(Event::PREVIOUS_LIST, [this](const Event &) { turnPage(-1); });
     onGesture(Event::NEXT_LIST, [this](const Event &) { turnPage(1); });
-    onGesture(Event::VIEW_RECORD, [this](const Event &tap) { openPage(tap.attendance, MainScreen::CHILD_SUMMARY); });
-    onGesture(Event::VIEW_VISUAL_CHECK,
-              [this](const Event &tap) { openPage(tap.attendance, MainScreen::VISUALCHECK_PAGE); });
-    onGesture(Event::UPDATE_ATTENDANCE_MODE, [this](const Event &press) {
-        if (press.searchVars.isMode)
-            m_quickActions.checkOut(press.attendance);
-        else
-            m_quickActions.recordCleanCheck(press.attendance);
-    });
+    const Gesture onTile = [this](const Event &gesture) { actOnTile(gesture); };
+    onGesture(Event::VIEW_RECORD, onTile);
+    onGesture(Event::VIEW_VISUAL_CHECK, onTile);
+    onGesture(Event::UPDATE_ATTENDANCE_MODE, onTile);
 }
 
 void ChildrenListsScreenMediator::listenToBus()
@@ -64,7 +58,8 @@ void ChildrenListsScreenMediator::listenToBus()
 }
 
 // A second tap, or a press that began before a scan, would mix one person's record with another's authorised persons.
-// A gesture during a silent read of the list waits for its rows, which may have moved the tile's person.
+// A gesture during a silent read of the list waits for its rows, which may have moved the tile's person or changed
+// what the person's row allows: it then does what it would do on the new row.
 void ChildrenListsScreenMediator::onGesture(AttendanceEvent::Type type, const Gesture &gesture)
 {
     listen(m_view, type, [this, gesture](const AttendanceEvent &event) {
@@ -72,15 +67,16 @@ void ChildrenListsScreenMediator::onGesture(AttendanceEvent::Type type, const Ge
             act(gesture, event);
             return;
         }
+        const auto actOnNewRows = [this, gesture, event] { act(gesture, m_view.routedAgain(event)); };
         // The gate that the read held opens a turn of the event loop later.
-        m_loader.afterRead([this, gesture, event] {
+        m_loader.afterRead([this, actOnNewRows] {
             if (!m_host.scanGate().isHeld()) {
-                act(gesture, event);
+                actOnNewRows();
                 return;
             }
-            m_waitingGesture = m_host.scanGate().opened.add([this, gesture, event] {
+            m_waitingGesture = m_host.scanGate().opened.add([this, actOnNewRows] {
                 m_waitingGesture.cancel();
-                act(gesture, event);
+                actOnNewRows();
             });
         });
     });
@@ -91,15 +87,19 @@ void ChildrenListsScreenMediator::act(const Gesture &gesture, const AttendanceEv
     const ScanGate &gate = m_host.scanGate();
     if (gate.isHeld() || gate.isScanUnderWay)
         return;
-    AttendanceEvent onShownRow(event);
-    onShownRow.attendance = shownRowOf(event.attendance);
-    gesture(onShownRow);
+    gesture(event);
 }
 
-AttendancePtr ChildrenListsScreenMediator::shownRowOf(const AttendancePtr &row) const
+void ChildrenListsScreenMediator::actOnTile(const AttendanceEvent &gesture)
 {
-    const AttendancePtr shown = row ? m_view.shownRowOf(*row) : nullptr;
-    return shown ? shown : row;
+    if (gesture.is(AttendanceEvent::VIEW_RECORD))
+        openPage(gesture.attendance, MainScreen::CHILD_SUMMARY);
+    else if (gesture.is(AttendanceEvent::VIEW_VISUAL_CHECK))
+        openPage(gesture.attendance, MainScreen::VISUALCHECK_PAGE);
+    else if (gesture.searchVars.isMode)
+        m_quickActions.checkOut(gesture.attendance);
+    else
+        m_quickActions.recordCleanCheck(gesture.attendance);
 }
 
 void ChildrenListsScreenMediator::showUnsentChanges()

@@ -23,8 +23,8 @@ private:
     void listenToBus();
     void onGesture(AttendanceEvent::Type type, const Gesture &gesture);
     void act(const Gesture &gesture, const AttendanceEvent &event);
-    /// The row of this person that the list shows now; the one given when no tile shows the person any more.
-    AttendancePtr shownRowOf(const AttendancePtr &row) const;
+    /// Opens the record or the visual check, or makes the quick action, that the screen routed the gesture to.
+    void actOnTile(const AttendanceEvent &gesture);
     void showUnsentChanges();
     void turnPage(int days);
     void openPage(const AttendancePtr &row, const QString &state);

@@ -111,6 +111,47 @@ TEST_F(QuickAction, AGestureThatOutlastsASilentReadOfTheListStaysWithItsPerson)
     EXPECT_EQ(logs[0].value, "2");
 }
 
+// Another tablet's departure has reached the store by the time the list is read again. A gesture made while the read
+// runs is then what it would be on the new row: the child has gone home, so it opens the record.
+TEST_F(QuickAction, AGestureDuringASilentReadIsRoutedByTheRowThatTheReadBrings)
+{
+    const struct
+    {
+        int childId;
+        const char *zone;
+        std::chrono::milliseconds duration;
+        bool readAnswersFirst;
+    } gestures[] = {
+        {100035, "modeIcon", 600ms, false},
+        {100036, "visualCheckIcon", 600ms, false},
+        {100037, "visualCheckIcon", 0ms, false},
+        {100039, "visualCheckIcon", 600ms, true},
+    };
+    arrive(100037);
+    arrive(100039);
+    startAtClass(14);
+
+    for (const auto &gesture : gestures) {
+        SCOPED_TRACE(gesture.childId);
+        alterStore(
+            QString("INSERT INTO attendance_log (attlog_id, child_id, staff_id, remark, date, time, action, status, "
+                    "datetime) SELECT 90000 + child_id, child_id, 0, '2', date, time, 'mode', 1, "
+                    "datetime(datetime, '+1 minute') FROM attendance_log WHERE child_id = %1 AND action = 'mode'")
+                .arg(gesture.childId));
+        press(tile(gesture.childId) + "/" + gesture.zone);
+        bus().dispatch(AttendanceEvent(AttendanceEvent::GET_ALL_LIST_COMPLETE));
+        if (gesture.readAnswersFirst)
+            settle();
+        device.clock->advance(gesture.duration);
+        release();
+        EXPECT_EQ(mainScreen().selectedState(), MainScreen::CHILD_SUMMARY);
+        EXPECT_EQ(model<AttendanceModel>().selectedAttendance->childId, gesture.childId);
+        mainScreen().setSelectedState(MainScreen::CLASS_LIST);
+        settle();
+    }
+    EXPECT_TRUE(upload().isEmpty());
+}
+
 TEST_F(QuickAction, ACleanCheckReplacesFindingsAndMovesTheChildUpTheRecentList)
 {
     addLog(100035, "visualcheck", R"([{"VC2":"Cough"}])");

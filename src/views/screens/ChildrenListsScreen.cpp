@@ -42,8 +42,8 @@ void ChildrenListsScreen::handOnPhoto(Attendance &row) const
 ViewPtr<ChildItem> ChildrenListsScreen::makeTile()
 {
     auto tile = makeView<ChildItem>();
-    connect(tile.get(), &ChildItem::triggered, this, [this, source = tile.get()] { onTap(*source); });
-    connect(tile.get(), &ChildItem::longPressed, this, [this, source = tile.get()] { onLongPress(*source); });
+    connect(tile.get(), &ChildItem::triggered, this, [this, source = tile.get()] { onGesture(*source, false); });
+    connect(tile.get(), &ChildItem::longPressed, this, [this, source = tile.get()] { onGesture(*source, true); });
     return tile;
 }
 
@@ -84,22 +84,38 @@ void ChildrenListsScreen::tapSync()
 }
 
 // A quick action goes to the present day, and the list may have stood open past midnight: so ask the clock again.
-bool ChildrenListsScreen::offersActions(const ChildItem &tile) const
+bool ChildrenListsScreen::offersActions(const Attendance &row) const
 {
-    return tile.attendance()->mode == AttendanceModeType::PRESENT && ShownDay(m_day.date()).isToday();
+    return row.mode == AttendanceModeType::PRESENT && ShownDay(m_day.date()).isToday();
 }
 
-void ChildrenListsScreen::onTap(const ChildItem &tile)
+void ChildrenListsScreen::onGesture(const ChildItem &tile, bool isLongPress)
 {
-    const bool opensCheck = offersActions(tile) && tile.isTouchVisualCheck();
-    dispatch(opensCheck ? AttendanceEvent::VIEW_VISUAL_CHECK : AttendanceEvent::VIEW_RECORD, tile.attendance());
+    const TileGesture gesture{.isLongPress = isLongPress,
+                              .onModeIcon = tile.isTouchModeIcon(),
+                              .onVisualCheckIcon = tile.isTouchVisualCheck()};
+    dispatch(routed(gesture, tile.attendance()));
 }
 
-void ChildrenListsScreen::onLongPress(const ChildItem &tile)
+AttendanceEvent ChildrenListsScreen::routed(const TileGesture &gesture, const AttendancePtr &row) const
 {
-    const SearchVars action{.isMode = tile.isTouchModeIcon(), .isVisualCheck = tile.isTouchVisualCheck()};
-    if (offersActions(tile) && (action.isMode || action.isVisualCheck))
-        dispatch(AttendanceEvent::UPDATE_ATTENDANCE_MODE, tile.attendance(), action);
-    else
-        dispatch(AttendanceEvent::VIEW_RECORD, tile.attendance());
+    using Event = AttendanceEvent;
+    SearchVars vars;
+    vars.tileGesture = gesture;
+    const bool offersActions = this->offersActions(*row);
+    if (gesture.isLongPress && offersActions && (gesture.onModeIcon || gesture.onVisualCheckIcon)) {
+        vars.isMode = gesture.onModeIcon;
+        vars.isVisualCheck = gesture.onVisualCheckIcon;
+        return Event(Event::UPDATE_ATTENDANCE_MODE, row, vars);
+    }
+    const bool opensCheck = !gesture.isLongPress && offersActions && gesture.onVisualCheckIcon;
+    return Event(opensCheck ? Event::VIEW_VISUAL_CHECK : Event::VIEW_RECORD, row, vars);
+}
+
+AttendanceEvent ChildrenListsScreen::routedAgain(const AttendanceEvent &gesture) const
+{
+    if (!gesture.searchVars.tileGesture || !gesture.attendance)
+        return gesture;
+    const AttendancePtr shown = shownRowOf(*gesture.attendance);
+    return routed(*gesture.searchVars.tileGesture, shown ? shown : gesture.attendance);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/AttendanceEvent.h"
 #include "framework/ViewList.h"
 #include "views/screens/ChildScreen.h"
 #include "views/ui/custom/ShownDay.h"
@@ -35,6 +36,9 @@ public:
     void scrollToChild(const Attendance &person);
     /// The row of this person that a tile shows; null when none does.
     AttendancePtr shownRowOf(const Attendance &person) const;
+    /// What the gesture of a tile event would raise now, on the row that the tile of its person shows. Other events,
+    /// and a gesture whose person no tile shows any more, stay as they are.
+    AttendanceEvent routedAgain(const AttendanceEvent &gesture) const;
 
     Q_INVOKABLE void tapPrevious();
     Q_INVOKABLE void tapNext();
@@ -55,9 +59,11 @@ private:
     std::optional<int> indexOf(const Attendance &person) const;
     void handOnPhoto(Attendance &row) const;
     ViewPtr<ChildItem> makeTile();
-    bool offersActions(const ChildItem &tile) const;
-    void onTap(const ChildItem &tile);
-    void onLongPress(const ChildItem &tile);
+    bool offersActions(const Attendance &row) const;
+    void onGesture(const ChildItem &tile, bool isLongPress);
+    /// A tap opens the record, or today's visual check of a present person from its icon; a long press on a present
+    /// person's smiley or visual-check icon today is a quick action, and elsewhere opens the record.
+    AttendanceEvent routed(const TileGesture &gesture, const AttendancePtr &row) const;
 
     QString m_className;
     LivePicture m_classPicture;
