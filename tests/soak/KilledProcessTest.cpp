@@ -81,15 +81,22 @@ private:
         return {device.dataDir.path(), server.url(), m_display.environment()};
     }
 
-    // Each card saves the record before it.
+    // Each card saves the record before it. With a raised temperature the record waits, however slowly the keys come.
+    // No two of a queue share a reading, so that a reading saved on a neighbour in the queue cannot pass for its own.
     QString keysOfNextQueue()
     {
         QString keys;
         m_queue.clear();
+        QList<int> tenths;
+        // The store keeps a whole degree without its ".0".
+        for (int tenth = 374; tenth <= 409; ++tenth) {
+            if (tenth % 10 != 0)
+                tenths.append(tenth);
+        }
         for (int place = 0; place < queueLength; ++place) {
-            // With a raised temperature the record waits, however slowly the keys come.
+            const int tenth = tenths.takeAt(dice.between(0, int(tenths.size()) - 1));
             const Visit visit{FIRST_CHILD + int(m_visits.size()), AttendanceModeType::PRESENT,
-                              QString("38.%1").arg(dice.between(1, 9))};
+                              QString("%1.%2").arg(tenth / 10).arg(tenth % 10)};
             m_visits.insert(visit.person, visit);
             keys += QString::number(visit.person) + visit.temperature;
             m_queue.append(visit.person);
