@@ -28,6 +28,8 @@ public:
 
     /// Adds a row and gives its id. A row that breaks a constraint fails.
     qint64 insert(const QString &table, const SqlValues &row);
+    /// Adds the rows in order, in a few statements for many rows. All of them name the same columns.
+    void insertAll(const QString &table, const std::vector<SqlValues> &rows);
     /// Sets the columns on the rows that equal the key in all its columns.
     void update(const QString &table, const SqlValues &columns, const SqlValues &key);
 

@@ -25,6 +25,7 @@ SqlUnit LogMerge::merge(const AttendanceLogList &logs, People people)
             merge.refreshPhotos(log);
             merge.insertIfNew(log);
         }
+        merge.storeNewLogs();
     };
 }
 
@@ -112,7 +113,11 @@ void LogMerge::refreshPhotos(const SqlValues &log)
     if (serverId <= 0 || Manager::isTextEmpty(log.at("visualCheckImages").toText()))
         return;
     for (const Row *row : m_byServerId[serverId]) {
-        if (row->status == 1 && row->serverId == serverId)
+        if (row->status != 1 || row->serverId != serverId)
+            continue;
+        if (row->newLog)
+            m_newLogs[*row->newLog]["visualCheckImages"] = log.at("visualCheckImages");
+        else
             m_db.update(LOG_TABLE, pick(log, {"visualCheckImages"}), {{"id", row->id}});
     }
 }
@@ -124,7 +129,9 @@ void LogMerge::insertIfNew(const SqlValues &log)
     if (std::ranges::any_of(m_byServerId[serverId], isCopy))
         return;
 
-    Row row{0, serverId, 1, log.at("child_id").toInt(), log.at("staff_id").toInt(), log.at("teacher_id").toInt()};
+    Row row{
+        0,  serverId,        1, log.at("child_id").toInt(), log.at("staff_id").toInt(), log.at("teacher_id").toInt(),
+        {}, m_newLogs.size()};
     // Most of a list is stored already, so only a new log is copied.
     SqlValues columns = log;
     if (m_people.isStaff) {
@@ -133,6 +140,14 @@ void LogMerge::insertIfNew(const SqlValues &log)
     } else {
         columns.erase("staff_id");
     }
-    row.id = m_db.insert(LOG_TABLE, columns);
+    m_newLogs.push_back(std::move(columns));
     remember(std::move(row));
+}
+
+// No step of the merge reads the table after its first pass, so the new logs can wait until the end and be stored
+// together, in the order of the list.
+void LogMerge::storeNewLogs()
+{
+    m_db.insertAll(LOG_TABLE, m_newLogs);
+    m_newLogs.clear();
 }
