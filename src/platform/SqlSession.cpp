@@ -243,11 +243,16 @@ void SqlSession::insertAll(const QString &table, const std::vector<SqlValues> &r
     }
 }
 
-void SqlSession::update(const QString &table, const SqlValues &columns, const SqlValues &key)
+void SqlSession::update(const QString &table, const SqlValues &columns, const SqlValues &key, bool onlyWhenChanged)
 {
-    const QString sql = "UPDATE " + table + " SET "
-                        + assignments(columns, QLatin1StringView(":"), QLatin1StringView(", ")) + " WHERE "
-                        + assignments(key, QLatin1StringView(":key_"), QLatin1StringView(" AND "));
+    QString sql = "UPDATE " + table + " SET " + assignments(columns, QLatin1StringView(":"), QLatin1StringView(", "))
+                  + " WHERE " + assignments(key, QLatin1StringView(":key_"), QLatin1StringView(" AND "));
+    // IS compares as the column would store the value, and a NULL as a value like any other.
+    if (onlyWhenChanged) {
+        QString same = assignments(columns, QLatin1StringView(":"), QLatin1StringView(" AND "));
+        same.replace(QLatin1StringView(" = :"), QLatin1StringView(" IS :"));
+        sql += " AND NOT (" + same + ')';
+    }
     QSqlQuery &query = File::prepare(m_file.get(), sql);
     bindAll(query, QLatin1StringView(":"), columns);
     bindAll(query, QLatin1StringView(":key_"), key);

@@ -118,7 +118,7 @@ void LogMerge::refreshPhotos(const SqlValues &log)
         if (row->newLog)
             m_newLogs[*row->newLog]["visualCheckImages"] = log.at("visualCheckImages");
         else
-            m_db.update(LOG_TABLE, pick(log, {"visualCheckImages"}), {{"id", row->id}});
+            m_db.update(LOG_TABLE, pick(log, {"visualCheckImages"}), {{"id", row->id}}, true);
     }
 }
 
