@@ -50,8 +50,10 @@ void LogMerge::findConcernedRows(const std::vector<SqlValues> &logs)
     const QString highest = "(SELECT MAX(value) FROM temp.listed)";
     const QString lookedUp = Lookups::narrowTo(
         m_db, {Lookups::unconfirmed(), Lookups::withServerIds("x.attlog_id IN temp.listed", lowest, highest)});
+    // Only a pending row is matched by its action and reference code, so the others are read without them.
     const SqlRows rows = m_db.run(QString(R"(
-        SELECT id, attlog_id, status, child_id, staff_id, teacher_id, action, referenceCode FROM main.attendance_log
+        SELECT id, attlog_id, status, child_id, staff_id, teacher_id, IIF(status = 0, action, NULL) AS action,
+               IIF(status = 0, referenceCode, NULL) AS referenceCode FROM main.attendance_log
         WHERE (status = 0 OR (attlog_id >= %1 AND attlog_id IN temp.listed)) %2)")
                                       .arg(lowest, lookedUp));
     for (const QJsonObject &stored : rows) {
