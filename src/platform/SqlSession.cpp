@@ -118,6 +118,23 @@ SqlRows fetchRows(QSqlQuery &query)
     return rows;
 }
 
+/// "(?, ?, ...)" for each of the rows, with a comma between them.
+QString rowPlaceholders(qsizetype columns, size_t rows)
+{
+    QString one = "(?";
+    for (qsizetype n = 1; n < columns; ++n)
+        one += QLatin1StringView(", ?");
+    one += ')';
+    QString all;
+    all.reserve(qsizetype(rows) * (one.size() + 2));
+    for (size_t n = 0; n < rows; ++n) {
+        if (n > 0)
+            all += QLatin1StringView(", ");
+        all += one;
+    }
+    return all;
+}
+
 // Qt sets up its list of drivers at first use, unguarded. When two threads do so at once, the program hangs at its
 // exit.
 QSqlDatabase addConnection(const QString &name)
@@ -198,11 +215,44 @@ qint64 SqlSession::insert(const QString &table, const SqlValues &row)
     return query.lastInsertId().toLongLong();
 }
 
-void SqlSession::update(const QString &table, const SqlValues &columns, const SqlValues &key)
+// The statements take a number of rows that is a power of two, so that only a few of them are ever prepared.
+void SqlSession::insertAll(const QString &table, const std::vector<SqlValues> &rows)
 {
-    const QString sql = "UPDATE " + table + " SET "
-                        + assignments(columns, QLatin1StringView(":"), QLatin1StringView(", ")) + " WHERE "
-                        + assignments(key, QLatin1StringView(":key_"), QLatin1StringView(" AND "));
+    constexpr size_t MOST_ROWS = 64;
+    if (rows.empty())
+        return;
+    const SqlValues &first = rows.front();
+    const QString head = "INSERT INTO " + table + " (" + joinNames(first, {}, QLatin1StringView(", ")) + ") VALUES ";
+    for (size_t done = 0; done < rows.size();) {
+        size_t count = MOST_ROWS;
+        while (count > rows.size() - done)
+            count /= 2;
+        QSqlQuery &query = File::prepare(m_file.get(), head + rowPlaceholders(qsizetype(first.size()), count));
+        int position = 0;
+        for (size_t n = done; n < done + count; ++n) {
+            if (rows[n].size() != first.size())
+                throw SqlError("the rows name different columns");
+            for (const auto &[name, value] : rows[n]) {
+                if (!first.contains(name))
+                    throw SqlError("the rows name different columns");
+                query.bindValue(position++, toBound(value));
+            }
+        }
+        execute(query);
+        done += count;
+    }
+}
+
+void SqlSession::update(const QString &table, const SqlValues &columns, const SqlValues &key, bool onlyWhenChanged)
+{
+    QString sql = "UPDATE " + table + " SET " + assignments(columns, QLatin1StringView(":"), QLatin1StringView(", "))
+                  + " WHERE " + assignments(key, QLatin1StringView(":key_"), QLatin1StringView(" AND "));
+    // IS compares as the column would store the value, and a NULL as a value like any other.
+    if (onlyWhenChanged) {
+        QString same = assignments(columns, QLatin1StringView(":"), QLatin1StringView(" AND "));
+        same.replace(QLatin1StringView(" = :"), QLatin1StringView(" IS :"));
+        sql += " AND NOT (" + same + ')';
+    }
     QSqlQuery &query = File::prepare(m_file.get(), sql);
     bindAll(query, QLatin1StringView(":"), columns);
     bindAll(query, QLatin1StringView(":key_"), key);

@@ -28,8 +28,11 @@ public:
 
     /// Adds a row and gives its id. A row that breaks a constraint fails.
     qint64 insert(const QString &table, const SqlValues &row);
-    /// Sets the columns on the rows that equal the key in all its columns.
-    void update(const QString &table, const SqlValues &columns, const SqlValues &key);
+    /// Adds the rows in order, in a few statements for many rows. All of them name the same columns.
+    void insertAll(const QString &table, const std::vector<SqlValues> &rows);
+    /// Sets the columns on the rows that equal the key in all its columns. With onlyWhenChanged, a row that holds
+    /// these values already is left as it is: it is not written again, and its triggers do not fire.
+    void update(const QString &table, const SqlValues &columns, const SqlValues &key, bool onlyWhenChanged = false);
 
 private:
     struct File;

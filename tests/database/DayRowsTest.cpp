@@ -41,6 +41,20 @@ TEST_F(DayRows, ASavedListKeepsOneRowForEachPersonAndDay)
     EXPECT_THAT(sql("SELECT name FROM attendance_teacher"), ElementsAre("Ms Tan"));
 }
 
+TEST_F(DayRows, ALongListIsStoredInItsOrderAndTheLaterOfTwoEntriesWins)
+{
+    AttendanceList children;
+    for (int n = 0; n < 150; ++n)
+        children.push_back(child(1000 - n, QString("Child %1").arg(n)));
+    children.push_back(child(930, "Renamed"));
+    store.saveDetails(children, TODAY);
+    const QStringList rows = sql("SELECT id || ':' || child_id || ':' || childName FROM attendance ORDER BY id");
+    ASSERT_EQ(rows.size(), 150);
+    EXPECT_EQ(rows[0], "1:1000:Child 0");
+    EXPECT_EQ(rows[70], "71:930:Renamed");
+    EXPECT_EQ(rows[149], "150:851:Child 149");
+}
+
 TEST_F(DayRows, PartialWritesLeaveTheOtherColumnsAlone)
 {
     const auto rows = [&] { return sql("SELECT cardNumber, childName, mode FROM attendance"); };

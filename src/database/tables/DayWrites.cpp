@@ -41,14 +41,23 @@ void upsert(SqlSession &db, std::vector<SqlValues> rows, const QString &date, Pe
     for (const QJsonObject &row : db.run(findRows, {{"date", date}}))
         rowIds[row["person"].toInt()] = row["id"].toInteger();
 
+    // A new person's row waits to be stored with the others; the update of a person listed twice only changes what
+    // will be stored, since it sets the same columns.
+    std::vector<SqlValues> newRows;
+    std::map<int, size_t> newRowOf;
     for (SqlValues &row : rows) {
         row["date"] = date;
         const int person = row.at(people.dayColumn).toInt();
-        if (rowIds.contains(person))
-            db.update(people.dayTable, row, {{"id", rowIds[person]}});
-        else
-            rowIds[person] = db.insert(people.dayTable, row);
+        if (const auto stored = rowIds.find(person); stored != rowIds.end()) {
+            db.update(people.dayTable, row, {{"id", stored->second}});
+        } else if (const auto waiting = newRowOf.find(person); waiting != newRowOf.end()) {
+            newRows[waiting->second] = std::move(row);
+        } else {
+            newRowOf[person] = newRows.size();
+            newRows.push_back(std::move(row));
+        }
     }
+    db.insertAll(people.dayTable, newRows);
 }
 
 /// The source's columns are named as those of a day row.

@@ -1,5 +1,6 @@
 #include "database/tables/Listed.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -18,12 +19,33 @@ const std::vector<std::string> &parameterNames()
     return names;
 }
 
+/// The values as a JSON array, when all of them are whole numbers, which it keeps exactly.
+std::optional<QString> asWholeNumbers(const std::vector<SqlValue> &values)
+{
+    QString array = "[";
+    array.reserve(qsizetype(values.size()) * 12 + 2);
+    for (const SqlValue &value : values) {
+        const int type = value.variant().typeId();
+        if (type != QMetaType::LongLong && type != QMetaType::Int)
+            return std::nullopt;
+        if (array.size() > 1)
+            array += ',';
+        array += QString::number(value.variant().toLongLong());
+    }
+    return array + ']';
+}
+
 } // namespace
 
+// Ids, which most lists are, go in as one text, and so in one statement.
 void setListed(SqlSession &db, const std::vector<SqlValue> &values)
 {
     db.run("CREATE TEMP TABLE IF NOT EXISTS listed (value)");
     db.run("DELETE FROM temp.listed");
+    if (const std::optional<QString> numbers = asWholeNumbers(values)) {
+        db.run("INSERT INTO temp.listed SELECT value FROM json_each(:numbers)", {{"numbers", *numbers}});
+        return;
+    }
     for (size_t first = 0; first < values.size(); first += VALUES_A_STATEMENT) {
         SqlValues bound;
         QStringList rows;

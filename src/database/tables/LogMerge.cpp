@@ -25,6 +25,7 @@ SqlUnit LogMerge::merge(const AttendanceLogList &logs, People people)
             merge.refreshPhotos(log);
             merge.insertIfNew(log);
         }
+        merge.storeNewLogs();
     };
 }
 
@@ -49,8 +50,10 @@ void LogMerge::findConcernedRows(const std::vector<SqlValues> &logs)
     const QString highest = "(SELECT MAX(value) FROM temp.listed)";
     const QString lookedUp = Lookups::narrowTo(
         m_db, {Lookups::unconfirmed(), Lookups::withServerIds("x.attlog_id IN temp.listed", lowest, highest)});
+    // Only a pending row is matched by its action and reference code, so the others are read without them.
     const SqlRows rows = m_db.run(QString(R"(
-        SELECT id, attlog_id, status, child_id, staff_id, teacher_id, action, referenceCode FROM main.attendance_log
+        SELECT id, attlog_id, status, child_id, staff_id, teacher_id, IIF(status = 0, action, NULL) AS action,
+               IIF(status = 0, referenceCode, NULL) AS referenceCode FROM main.attendance_log
         WHERE (status = 0 OR (attlog_id >= %1 AND attlog_id IN temp.listed)) %2)")
                                       .arg(lowest, lookedUp));
     for (const QJsonObject &stored : rows) {
@@ -112,8 +115,12 @@ void LogMerge::refreshPhotos(const SqlValues &log)
     if (serverId <= 0 || Manager::isTextEmpty(log.at("visualCheckImages").toText()))
         return;
     for (const Row *row : m_byServerId[serverId]) {
-        if (row->status == 1 && row->serverId == serverId)
-            m_db.update(LOG_TABLE, pick(log, {"visualCheckImages"}), {{"id", row->id}});
+        if (row->status != 1 || row->serverId != serverId)
+            continue;
+        if (row->newLog)
+            m_newLogs[*row->newLog]["visualCheckImages"] = log.at("visualCheckImages");
+        else
+            m_db.update(LOG_TABLE, pick(log, {"visualCheckImages"}), {{"id", row->id}}, true);
     }
 }
 
@@ -124,7 +131,9 @@ void LogMerge::insertIfNew(const SqlValues &log)
     if (std::ranges::any_of(m_byServerId[serverId], isCopy))
         return;
 
-    Row row{0, serverId, 1, log.at("child_id").toInt(), log.at("staff_id").toInt(), log.at("teacher_id").toInt()};
+    Row row{
+        0,  serverId,        1, log.at("child_id").toInt(), log.at("staff_id").toInt(), log.at("teacher_id").toInt(),
+        {}, m_newLogs.size()};
     // Most of a list is stored already, so only a new log is copied.
     SqlValues columns = log;
     if (m_people.isStaff) {
@@ -133,6 +142,14 @@ void LogMerge::insertIfNew(const SqlValues &log)
     } else {
         columns.erase("staff_id");
     }
-    row.id = m_db.insert(LOG_TABLE, columns);
+    m_newLogs.push_back(std::move(columns));
     remember(std::move(row));
+}
+
+// No step of the merge reads the table after its first pass, so the new logs can wait until the end and be stored
+// together, in the order of the list.
+void LogMerge::storeNewLogs()
+{
+    m_db.insertAll(LOG_TABLE, m_newLogs);
+    m_newLogs.clear();
 }

@@ -26,6 +26,8 @@ private:
         int staffId;
         int teacherId;
         Text action;
+        /// Where the log waits among the new ones, until it is stored.
+        std::optional<size_t> newLog;
     };
 
     LogMerge(SqlSession &db, People people) : m_db(db), m_people(people) {}
@@ -36,6 +38,7 @@ private:
     void confirmPendingCopy(const SqlValues &log);
     void refreshPhotos(const SqlValues &log);
     void insertIfNew(const SqlValues &log);
+    void storeNewLogs();
 
     SqlSession &m_db;
     People m_people;
@@ -43,4 +46,5 @@ private:
     /// A row that is confirmed also stays under its former id, so a match has to be checked.
     std::map<int, std::vector<Row *>> m_byServerId;
     std::map<Text, std::vector<Row *>> m_byReferenceCode;
+    std::vector<SqlValues> m_newLogs;
 };
