@@ -45,8 +45,9 @@ QVariant toBound(const SqlValue &value)
     return variant;
 }
 
-/// "name = <prefix>name" for each name, with the separator between them.
-QString assignments(const SqlValues &values, QLatin1StringView prefix, QLatin1StringView separator)
+/// "name <operator> <prefix>name" for each name, with the separator between them.
+QString nameTerms(const SqlValues &values, QLatin1StringView operation, QLatin1StringView prefix,
+                  QLatin1StringView separator)
 {
     QString joined;
     joined.reserve(qsizetype(values.size()) * 48);
@@ -55,7 +56,7 @@ QString assignments(const SqlValues &values, QLatin1StringView prefix, QLatin1St
         if (!joined.isEmpty())
             joined += separator;
         joined += name;
-        joined += QLatin1StringView(" = ");
+        joined += operation;
         joined += prefix;
         joined += name;
     }
@@ -245,14 +246,14 @@ void SqlSession::insertAll(const QString &table, const std::vector<SqlValues> &r
 
 void SqlSession::update(const QString &table, const SqlValues &columns, const SqlValues &key, bool onlyWhenChanged)
 {
-    QString sql = "UPDATE " + table + " SET " + assignments(columns, QLatin1StringView(":"), QLatin1StringView(", "))
-                  + " WHERE " + assignments(key, QLatin1StringView(":key_"), QLatin1StringView(" AND "));
+    const QLatin1StringView equals(" = ");
+    const QLatin1StringView both(" AND ");
+    QString sql = "UPDATE " + table + " SET "
+                  + nameTerms(columns, equals, QLatin1StringView(":"), QLatin1StringView(", ")) + " WHERE "
+                  + nameTerms(key, equals, QLatin1StringView(":key_"), both);
     // IS compares as the column would store the value, and a NULL as a value like any other.
-    if (onlyWhenChanged) {
-        QString same = assignments(columns, QLatin1StringView(":"), QLatin1StringView(" AND "));
-        same.replace(QLatin1StringView(" = :"), QLatin1StringView(" IS :"));
-        sql += " AND NOT (" + same + ')';
-    }
+    if (onlyWhenChanged)
+        sql += " AND NOT (" + nameTerms(columns, QLatin1StringView(" IS "), QLatin1StringView(":"), both) + ')';
     QSqlQuery &query = File::prepare(m_file.get(), sql);
     bindAll(query, QLatin1StringView(":"), columns);
     bindAll(query, QLatin1StringView(":key_"), key);
