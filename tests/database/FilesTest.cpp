@@ -204,3 +204,23 @@ TEST_F(LoginCache, ThePasswordIsReadableOnlyWithThisDevicesKey)
 }
 
 } // namespace
+
+// A write that would set what a row holds already is left out, so that it costs no page and fires no trigger.
+TEST_F(Files, AnUpdateOnlyWhenChangedLeavesARowThatHoldsTheValues)
+{
+    SqlSession db;
+    db.open(cachePath() + ".scratch");
+    db.run("CREATE TABLE note (id INTEGER PRIMARY KEY, text, photo)");
+    db.run("CREATE TEMP TABLE writes (id)");
+    db.run("CREATE TEMP TRIGGER counted AFTER UPDATE ON main.note BEGIN INSERT INTO writes VALUES (NEW.id); END");
+    const qint64 id = db.insert("note", {{"text", "a"}, {"photo", SqlValue()}});
+    const auto writes = [&] { return db.run("SELECT COUNT(*) AS n FROM temp.writes")[0]["n"].toInt(); };
+
+    db.update("note", {{"text", "a"}, {"photo", SqlValue()}}, {{"id", id}}, true);
+    EXPECT_EQ(writes(), 0) << "the same text and the same NULL";
+    db.update("note", {{"text", "a"}, {"photo", "p"}}, {{"id", id}}, true);
+    EXPECT_EQ(writes(), 1) << "a NULL that gets a value";
+    db.update("note", {{"text", "a"}, {"photo", "p"}}, {{"id", id}});
+    EXPECT_EQ(writes(), 2) << "without the test, every update writes";
+    EXPECT_THAT(db.run("SELECT text, photo FROM note"), ElementsAre(QJsonObject{{"text", "a"}, {"photo", "p"}}));
+}
