@@ -126,7 +126,12 @@ TEST_F(StandIn, LogWhoseReplyWasLostIsStoredOnceAcrossARestart)
     ask({{"action", "tempDeleteStatusLog"}, {"logId", QString::number(deleted)}});
 
     m_server->failNext(Fault::DropReply);
-    EXPECT_NE(finished(send(page))->error(), QNetworkReply::NoError);
+    // Now and then Qt takes a reply whose connection ends half-way through its body for a whole one. Either way the
+    // client has no answer that it can read.
+    QNetworkReply *lost = finished(send(page));
+    const QByteArray body = lost->readAll();
+    EXPECT_TRUE(lost->error() != QNetworkReply::NoError || QJsonDocument::fromJson(body).isNull())
+        << body.size() << " bytes of " << lost->rawHeader("Content-Length").constData();
     EXPECT_EQ(m_server->requests("saveLogItems").size(), 1);
     const int logid = m_server->logs().value(0).logid;
 
