@@ -4,12 +4,12 @@
 #include <QHash>
 #include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUuid>
 
 #include <mutex>
+#include <sqlite3.h>
 
 namespace {
 
@@ -36,15 +36,6 @@ QString joinNames(const SqlValues &values, QLatin1StringView prefix, QLatin1Stri
     return joined;
 }
 
-// SQLite takes a leading byte order mark as an instruction and drops it, so such a text is given one more.
-QVariant toBound(const SqlValue &value)
-{
-    const QVariant &variant = value.variant();
-    if (variant.typeId() == QMetaType::QString && variant.toString().startsWith(QChar(QChar::ByteOrderMark)))
-        return QString(QChar(QChar::ByteOrderMark) + variant.toString());
-    return variant;
-}
-
 /// "name <operator> <prefix>name" for each name, with the separator between them.
 QString nameTerms(const SqlValues &values, QLatin1StringView operation, QLatin1StringView prefix,
                   QLatin1StringView separator)
@@ -61,62 +52,6 @@ QString nameTerms(const SqlValues &values, QLatin1StringView operation, QLatin1S
         joined += name;
     }
     return joined;
-}
-
-void bindAll(QSqlQuery &query, QLatin1StringView prefix, const SqlValues &values)
-{
-    QString placeholder;
-    for (const auto &[name, value] : values) {
-        placeholder = prefix;
-        placeholder += nameOf(name);
-        query.bindValue(placeholder, toBound(value));
-    }
-}
-
-[[noreturn]] void fail(const QSqlError &error)
-{
-    throw SqlError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
-}
-
-void execute(QSqlQuery &query)
-{
-    if (!query.exec())
-        fail(query.lastError());
-}
-
-QJsonValue valueAt(const QSqlQuery &query, int column)
-{
-    return query.isNull(column) ? QJsonValue() : QJsonValue::fromVariant(query.value(column));
-}
-
-// The rows share their names, so the first one is a pattern for the others, whose values are set in place. That
-// spares finding and storing the names again in every row of a long read.
-SqlRows fetchRows(QSqlQuery &query)
-{
-    const QSqlRecord columns = query.record();
-    SqlRows rows;
-    QJsonObject pattern;
-    std::vector<int> columnOfEntry;
-    while (query.next()) {
-        if (rows.empty()) {
-            // Of two columns with one name, the later one is kept.
-            QHash<QString, int> lastColumn;
-            for (int i = 0; i < columns.count(); ++i) {
-                pattern.insert(columns.fieldName(i), QJsonValue());
-                lastColumn[columns.fieldName(i)] = i;
-            }
-            for (auto entry = pattern.begin(); entry != pattern.end(); ++entry)
-                columnOfEntry.push_back(lastColumn.value(entry.key()));
-        }
-        QJsonObject &row = rows.emplace_back(pattern);
-        auto entry = row.begin();
-        for (const int column : columnOfEntry)
-            *entry++ = valueAt(query, column);
-    }
-    // A read can also fail half-way.
-    if (query.lastError().isValid())
-        fail(query.lastError());
-    return rows;
 }
 
 /// "(?, ?, ...)" for each of the rows, with a comma between them.
@@ -147,31 +82,170 @@ QSqlDatabase addConnection(const QString &name)
 
 } // namespace
 
+/// A prepared statement of the file, kept for as long as the file is open. Reading and binding go through SQLite's
+/// own calls, which spares a copy of every value on its way in and out.
+class SqlSession::Statement
+{
+public:
+    Statement(sqlite3 *db, const QString &sql) : m_db(db)
+    {
+        const QByteArray text = sql.toUtf8();
+        const char *tail = nullptr;
+        if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &m_statement,
+                               &tail)
+            != SQLITE_OK)
+            fail();
+        if (!QByteArrayView(tail, text.constEnd() - tail).trimmed().isEmpty())
+            throw SqlError("Unable to execute multiple statements at a time");
+        if (!m_statement)
+            throw SqlError("the statement is empty");
+    }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    ~Statement() { sqlite3_finalize(m_statement); }
+
+    void bind(int position, const SqlValue &value)
+    {
+        const QVariant &variant = value.variant();
+        int result = SQLITE_OK;
+        switch (variant.typeId()) {
+        case QMetaType::UnknownType:
+            result = sqlite3_bind_null(m_statement, position);
+            break;
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            result = sqlite3_bind_int64(m_statement, position, variant.toLongLong());
+            break;
+        case QMetaType::Double:
+            result = sqlite3_bind_double(m_statement, position, variant.toDouble());
+            break;
+        default: {
+            // SQLite takes a leading byte order mark as an instruction and drops it, so such a text is given one
+            // more. Any other text stays where the value holds it until the statement is reset.
+            const QString &text = *static_cast<const QString *>(variant.constData());
+            if (variant.typeId() != QMetaType::QString) {
+                result = bindText(position, variant.toString(), SQLITE_TRANSIENT);
+            } else if (text.startsWith(QChar(QChar::ByteOrderMark))) {
+                result = bindText(position, QChar(QChar::ByteOrderMark) + text, SQLITE_TRANSIENT);
+            } else {
+                result = bindText(position, text, SQLITE_STATIC);
+            }
+        }
+        }
+        if (result != SQLITE_OK)
+            fail();
+    }
+
+    /// Values that the statement does not name are left out.
+    void bindNamed(std::string_view prefix, const SqlValues &values)
+    {
+        std::string name(":");
+        name += prefix;
+        const size_t stem = name.size();
+        for (const auto &[key, value] : values) {
+            name.resize(stem);
+            name += key;
+            if (const int position = sqlite3_bind_parameter_index(m_statement, name.c_str()); position > 0)
+                bind(position, value);
+        }
+    }
+
+    /// Runs the statement to its end and gives its rows, keyed by column name.
+    SqlRows run()
+    {
+        const auto reset = qScopeGuard([this] {
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+        });
+        SqlRows rows;
+        QJsonObject pattern;
+        std::vector<int> columnOfEntry;
+        for (;;) {
+            const int step = sqlite3_step(m_statement);
+            if (step == SQLITE_DONE)
+                return rows;
+            if (step != SQLITE_ROW)
+                fail();
+            if (rows.empty())
+                makePattern(pattern, columnOfEntry);
+            // The rows share their names, so the first one is a pattern for the others, whose values are set in
+            // place. That spares finding and storing the names again in every row of a long read.
+            QJsonObject &row = rows.emplace_back(pattern);
+            auto entry = row.begin();
+            for (const int column : columnOfEntry)
+                *entry++ = valueAt(column);
+        }
+    }
+
+private:
+    int bindText(int position, const QString &text, sqlite3_destructor_type keeping)
+    {
+        return sqlite3_bind_text16(m_statement, position, text.utf16(), int(text.size() * sizeof(QChar)), keeping);
+    }
+
+    void makePattern(QJsonObject &pattern, std::vector<int> &columnOfEntry) const
+    {
+        // Of two columns with one name, the later one is kept.
+        QHash<QString, int> lastColumn;
+        for (int column = 0; column < sqlite3_column_count(m_statement); ++column) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(m_statement, column)).remove('"');
+            pattern.insert(name, QJsonValue());
+            lastColumn[name] = column;
+        }
+        for (auto entry = pattern.begin(); entry != pattern.end(); ++entry)
+            columnOfEntry.push_back(lastColumn.value(entry.key()));
+    }
+
+    QJsonValue valueAt(int column) const
+    {
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_INTEGER:
+            return qint64(sqlite3_column_int64(m_statement, column));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(m_statement, column);
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_BLOB: {
+            const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
+            return QJsonValue::fromVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, column)));
+        }
+        default: {
+            const auto *text = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
+            return QString(text, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
+        }
+        }
+    }
+
+    [[noreturn]] void fail() const { throw SqlError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
+
+    sqlite3 *m_db;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
 struct SqlSession::File
 {
     ~File()
     {
+        // SQLite closes a file only when none of its statements is left.
         statements.clear();
         database = {};
         QSqlDatabase::removeDatabase(name);
     }
 
-    static QSqlQuery &prepare(File *file, const QString &sql)
+    static Statement &prepare(File *file, const QString &sql)
     {
         if (!file)
             throw SqlError("the database is not open");
         if (const auto found = file->statements.find(sql); found != file->statements.end())
-            return found->second;
-        QSqlQuery query(file->database);
-        query.setForwardOnly(true);
-        if (!query.prepare(sql))
-            fail(query.lastError());
-        return file->statements.emplace(sql, std::move(query)).first->second;
+            return *found->second;
+        auto statement = std::make_unique<Statement>(file->handle, sql);
+        return *file->statements.emplace(sql, std::move(statement)).first->second;
     }
 
     QString name = QUuid::createUuid().toString();
     QSqlDatabase database = addConnection(name);
-    std::map<QString, QSqlQuery> statements;
+    sqlite3 *handle = nullptr;
+    std::map<QString, std::unique_ptr<Statement>> statements;
 };
 
 SqlSession::SqlSession() = default;
@@ -185,8 +259,13 @@ void SqlSession::open(const QString &path)
     auto file = std::make_unique<File>();
     file->database.setDatabaseName(path);
     file->database.setConnectOptions(CONNECT_OPTIONS);
-    if (!file->database.open())
-        fail(file->database.lastError());
+    if (!file->database.open()) {
+        const QSqlError error = file->database.lastError();
+        throw SqlError(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    }
+    const QVariant handle = file->database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !(file->handle = *static_cast<sqlite3 *const *>(handle.data())))
+        throw SqlError("the database gives no handle");
     m_file = std::move(file);
     // A phone has no folder for temporary files.
     run("PRAGMA temp_store = MEMORY");
@@ -199,21 +278,19 @@ void SqlSession::close()
 
 SqlRows SqlSession::run(const QString &sql, const SqlValues &values)
 {
-    QSqlQuery &query = File::prepare(m_file.get(), sql);
-    const auto release = qScopeGuard([&query] { query.finish(); });
-    bindAll(query, QLatin1StringView(":"), values);
-    execute(query);
-    return fetchRows(query);
+    Statement &statement = File::prepare(m_file.get(), sql);
+    statement.bindNamed({}, values);
+    return statement.run();
 }
 
 qint64 SqlSession::insert(const QString &table, const SqlValues &row)
 {
     const QString sql = "INSERT INTO " + table + " (" + joinNames(row, {}, QLatin1StringView(", ")) + ") VALUES ("
                         + joinNames(row, QLatin1StringView(":"), QLatin1StringView(", ")) + ')';
-    QSqlQuery &query = File::prepare(m_file.get(), sql);
-    bindAll(query, QLatin1StringView(":"), row);
-    execute(query);
-    return query.lastInsertId().toLongLong();
+    Statement &statement = File::prepare(m_file.get(), sql);
+    statement.bindNamed({}, row);
+    statement.run();
+    return sqlite3_last_insert_rowid(m_file->handle);
 }
 
 // The statements take a number of rows that is a power of two, so that only a few of them are ever prepared.
@@ -228,7 +305,7 @@ void SqlSession::insertAll(const QString &table, const std::vector<SqlValues> &r
         size_t count = MOST_ROWS;
         while (count > rows.size() - done)
             count /= 2;
-        QSqlQuery &query = File::prepare(m_file.get(), head + rowPlaceholders(qsizetype(first.size()), count));
+        Statement &statement = File::prepare(m_file.get(), head + rowPlaceholders(qsizetype(first.size()), count));
         int position = 0;
         for (size_t n = done; n < done + count; ++n) {
             if (rows[n].size() != first.size())
@@ -236,10 +313,10 @@ void SqlSession::insertAll(const QString &table, const std::vector<SqlValues> &r
             for (const auto &[name, value] : rows[n]) {
                 if (!first.contains(name))
                     throw SqlError("the rows name different columns");
-                query.bindValue(position++, toBound(value));
+                statement.bind(++position, value);
             }
         }
-        execute(query);
+        statement.run();
         done += count;
     }
 }
@@ -254,8 +331,8 @@ void SqlSession::update(const QString &table, const SqlValues &columns, const Sq
     // IS compares as the column would store the value, and a NULL as a value like any other.
     if (onlyWhenChanged)
         sql += " AND NOT (" + nameTerms(columns, QLatin1StringView(" IS "), QLatin1StringView(":"), both) + ')';
-    QSqlQuery &query = File::prepare(m_file.get(), sql);
-    bindAll(query, QLatin1StringView(":"), columns);
-    bindAll(query, QLatin1StringView(":key_"), key);
-    execute(query);
+    Statement &statement = File::prepare(m_file.get(), sql);
+    statement.bindNamed({}, columns);
+    statement.bindNamed("key_", key);
+    statement.run();
 }

@@ -35,6 +35,7 @@ public:
     void update(const QString &table, const SqlValues &columns, const SqlValues &key, bool onlyWhenChanged = false);
 
 private:
+    class Statement;
     struct File;
     std::unique_ptr<File> m_file;
 };
