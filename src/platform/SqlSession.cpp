@@ -82,6 +82,58 @@ QSqlDatabase addConnection(const QString &name)
 
 } // namespace
 
+SqlCursor::Kind SqlCursor::kind(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_NULL:
+        return Kind::Null;
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return Kind::Number;
+    case SQLITE_BLOB:
+        return Kind::Blob;
+    default:
+        return Kind::Text;
+    }
+}
+
+qint64 SqlCursor::integer(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double SqlCursor::number(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+QByteArrayView SqlCursor::bytes(int column) const
+{
+    // The pointer is asked for before the length, as SQLite wants; a text is given in UTF-8 even after it was read in
+    // another form.
+    const void *data = kind(column) == Kind::Blob ? sqlite3_column_blob(m_statement, column)
+                                                  : static_cast<const void *>(sqlite3_column_text(m_statement, column));
+    return {static_cast<const char *>(data), sqlite3_column_bytes(m_statement, column)};
+}
+
+QJsonValue SqlCursor::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return qint64(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, column);
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_BLOB:
+        return QJsonValue::fromVariant(bytes(column).toByteArray());
+    default: {
+        const auto *text = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
+        return QString(text, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
+    }
+    }
+}
+
 /// A prepared statement of the file, kept for as long as the file is open. Reading and binding go through SQLite's
 /// own calls, which spares a copy of every value on its way in and out.
 class SqlSession::Statement
@@ -173,7 +225,24 @@ public:
             QJsonObject &row = rows.emplace_back(pattern);
             auto entry = row.begin();
             for (const int column : columnOfEntry)
-                *entry++ = valueAt(column);
+                *entry++ = SqlCursor(m_statement).value(column);
+        }
+    }
+
+    void each(const std::function<void(const SqlCursor &)> &take)
+    {
+        const auto reset = qScopeGuard([this] {
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+        });
+        const SqlCursor cursor(m_statement);
+        for (;;) {
+            const int step = sqlite3_step(m_statement);
+            if (step == SQLITE_DONE)
+                return;
+            if (step != SQLITE_ROW)
+                fail();
+            take(cursor);
         }
     }
 
@@ -194,26 +263,6 @@ private:
         }
         for (auto entry = pattern.begin(); entry != pattern.end(); ++entry)
             columnOfEntry.push_back(lastColumn.value(entry.key()));
-    }
-
-    QJsonValue valueAt(int column) const
-    {
-        switch (sqlite3_column_type(m_statement, column)) {
-        case SQLITE_INTEGER:
-            return qint64(sqlite3_column_int64(m_statement, column));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(m_statement, column);
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_BLOB: {
-            const auto *bytes = static_cast<const char *>(sqlite3_column_blob(m_statement, column));
-            return QJsonValue::fromVariant(QByteArray(bytes, sqlite3_column_bytes(m_statement, column)));
-        }
-        default: {
-            const auto *text = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
-            return QString(text, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
-        }
-        }
     }
 
     [[noreturn]] void fail() const { throw SqlError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
@@ -281,6 +330,14 @@ SqlRows SqlSession::run(const QString &sql, const SqlValues &values)
     Statement &statement = File::prepare(m_file.get(), sql);
     statement.bindNamed({}, values);
     return statement.run();
+}
+
+void SqlSession::each(const QString &sql, const SqlValues &values,
+                      const std::function<void(const SqlCursor &)> &take)
+{
+    Statement &statement = File::prepare(m_file.get(), sql);
+    statement.bindNamed({}, values);
+    statement.each(take);
 }
 
 qint64 SqlSession::insert(const QString &table, const SqlValues &row)

@@ -2,6 +2,7 @@
 
 #include "platform/SqlValue.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -10,6 +11,31 @@ class SqlError : public std::runtime_error
 {
 public:
     explicit SqlError(const QString &text) : std::runtime_error(text.toStdString()) {}
+};
+
+struct sqlite3_stmt;
+
+/// The row on which a read stands, taken column by column, without the cost of a row of names. Valid only during the
+/// call that it is given to.
+class SqlCursor
+{
+public:
+    /// The order of SQLite's storage classes: NULL first, then numbers, texts and blobs.
+    enum class Kind { Null, Number, Text, Blob };
+
+    Kind kind(int column) const;
+    qint64 integer(int column) const;
+    double number(int column) const;
+    /// A text as UTF-8, or the bytes of a blob.
+    QByteArrayView bytes(int column) const;
+    /// The value as a read's rows give it.
+    QJsonValue value(int column) const;
+
+private:
+    friend class SqlSession;
+    explicit SqlCursor(sqlite3_stmt *statement) : m_statement(statement) {}
+
+    sqlite3_stmt *m_statement;
 };
 
 /// An SQLite file as the one thread that works on it sees it. Every operation blocks, and throws SqlError on failure.
@@ -25,6 +51,8 @@ public:
 
     /// Runs one statement, whose parameters are written ":name". Values that it does not name are ignored.
     SqlRows run(const QString &sql, const SqlValues &values = {});
+    /// Runs one statement as run() does, and gives each of its rows to the function as it is read.
+    void each(const QString &sql, const SqlValues &values, const std::function<void(const SqlCursor &)> &take);
 
     /// Adds a row and gives its id. A row that breaks a constraint fails.
     qint64 insert(const QString &table, const SqlValues &row);

@@ -5,6 +5,9 @@
 
 #include <QHash>
 
+#include <string>
+#include <vector>
+
 /// What the logs say about the people of some day rows, read in one pass over the table and without photos.
 class DayLogs
 {
@@ -34,7 +37,23 @@ public:
     int pendingCount(int person) const { return m_pendingCounts.value(person); }
 
 private:
+    struct Log
+    {
+        qint64 id = 0;
+        std::string action;
+        QJsonValue remark;
+        QJsonValue session;
+        QJsonValue dateTime;
+        /// The date-time as SQLite orders it: by its kind first, then by its value.
+        SqlCursor::Kind kind = SqlCursor::Kind::Null;
+        double number = 0;
+        QByteArray bytes;
+    };
+
+    const std::vector<Log> &logsOf(int person) const;
+    static bool isLater(const Log &one, const Log &other, Latest latest);
+
     /// The latest log first.
-    QHash<int, QList<QJsonObject>> m_logs;
+    QHash<int, std::vector<Log>> m_logs;
     QHash<int, int> m_pendingCounts;
 };
