@@ -123,17 +123,17 @@ void AttendanceDBManager::flushAttendanceDataFromPreviousDates(const QString &da
 
 void AttendanceDBManager::getDetails(const QString &date, const Text &childIds, int classId, bool withPendingCount)
 {
-    read(DayReads::childrenOfClass(date, classId, childIds, withPendingCount), DETAILS, listOf(CHILDREN));
+    readMade(DayReads::childrenOfClass(date, classId, childIds, withPendingCount), DETAILS);
 }
 
 void AttendanceDBManager::getDetailsByLimit(int limit, const QString &date)
 {
-    read(DayReads::recentChildren(date, limit), DETAILS, listOf(CHILDREN), SQLDataEvent::GET_DATA_COMPLETE_FAILED);
+    readMade(DayReads::recentChildren(date, limit), DETAILS, SQLDataEvent::GET_DATA_COMPLETE_FAILED);
 }
 
 void AttendanceDBManager::getAllAttendanceRecords(const QString &date, bool withPendingCount)
 {
-    read(DayReads::allChildren(date, withPendingCount), DETAILS, listOf(CHILDREN));
+    readMade(DayReads::allChildren(date, withPendingCount), DETAILS);
 }
 
 void AttendanceDBManager::getStaffAttendance(const QString &date, bool withPendingCount)
@@ -143,17 +143,17 @@ void AttendanceDBManager::getStaffAttendance(const QString &date, bool withPendi
 
 void AttendanceDBManager::getChildDetails(const QString &date, int childId)
 {
-    read(DayReads::childWhere(date, "child_id", childId), DETAILS, oneOf(CHILDREN));
+    readMade(DayReads::childWhere(date, "child_id", childId), DETAILS);
 }
 
 void AttendanceDBManager::getChildDetailsByUsername(const QString &date, const QString &username)
 {
-    read(DayReads::childWhere(date, "username", username), DETAILS, oneOf(CHILDREN));
+    readMade(DayReads::childWhere(date, "username", username), DETAILS);
 }
 
 void AttendanceDBManager::getChildByCardNumber(const QString &date, const QString &cardNumber)
 {
-    read(DayReads::childWhere(date, "cardNumber", cardNumber), DETAILS, oneOf(CHILDREN));
+    readMade(DayReads::childWhere(date, "cardNumber", cardNumber), DETAILS);
 }
 
 void AttendanceDBManager::getTeacherDetails(const QString &date, int staffId)

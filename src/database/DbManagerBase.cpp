@@ -29,3 +29,18 @@ void DbManagerBase::read(SqlUnit unit, SQLDataEvent::Type type, Parser parser,
 {
     await(conn().read(std::move(unit), answer(type, std::move(parser), failureType)));
 }
+
+void DbManagerBase::readMade(std::function<std::any(SqlSession &)> making, SQLDataEvent::Type type,
+                             std::optional<SQLDataEvent::Type> failureType)
+{
+    // Handed over once the work is done, when the answer comes back.
+    auto made = std::make_shared<std::any>();
+    const auto work = [making = std::move(making), made](SqlSession &db) { *made = making(db); };
+    await(conn().read(work, [this, type, failureType, made](const SqlResult &result) {
+        SQLDataEvent event(result.error ? failureType.value_or(type) : type);
+        event.hasFailed = result.error.has_value();
+        if (!result.error && made->has_value())
+            event.data = std::move(*made);
+        dispatch(event);
+    }));
+}

@@ -33,6 +33,9 @@ protected:
 
     /// Reads the main cache and answers.
     void read(SqlUnit unit, SQLDataEvent::Type type, Parser parser, std::optional<SQLDataEvent::Type> failureType = {});
+    /// Reads the main cache and answers with what the work made on the database thread; nothing made is no data.
+    void readMade(std::function<std::any(SqlSession &)> making, SQLDataEvent::Type type,
+                  std::optional<SQLDataEvent::Type> failureType = {});
     /// Writes to the main cache without an answer.
     void write(SqlUnit unit) { await(conn().write(std::move(unit))); }
 

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QUuid>
 
+#include <algorithm>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -128,6 +129,11 @@ QJsonValue SqlCursor::value(int column) const
     case SQLITE_BLOB:
         return QJsonValue::fromVariant(bytes(column).toByteArray());
     default: {
+        // Most texts are plain ASCII, which is taken as it is stored, without a turn through UTF-16.
+        const auto *ascii = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+        const qsizetype length = sqlite3_column_bytes(m_statement, column);
+        if (std::all_of(ascii, ascii + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            return QLatin1StringView(ascii, length);
         const auto *text = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
         return QString(text, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
     }

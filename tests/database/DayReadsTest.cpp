@@ -9,6 +9,7 @@
 #include "database/tables/LogMerge.h"
 #include "database/tables/LogReads.h"
 #include "database/tables/Lookups.h"
+#include "models/vo/ParseList.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -70,6 +71,44 @@ QString plainStaff()
         .arg(pendingCount("l.child_id = 0 AND l.staff_id = a.teacher_id"));
 }
 
+QString described(const Text &text)
+{
+    return text ? '"' + *text + '"' : "none";
+}
+
+/// Every value that a child's day row gives its Attendance, one line a child.
+QStringList described(const AttendanceList &children)
+{
+    QStringList lines;
+    for (const AttendancePtr &child : children) {
+        QStringList items;
+        for (const VisualCheck &item : child->visualCheckLists.value_or(VisualCheckList()))
+            items.append(described(item.title) + '=' + described(item.value) + '/' + described(item.checked));
+        lines.append(QStringList{QString::number(child->id), QString::number(child->childId),
+                                 described(child->childName), QString::number(child->teacherId),
+                                 described(child->teacherName), described(child->img), QString::number(child->mode),
+                                 QString::number(child->visualCheck),
+                                 child->visualCheckLists ? '[' + items.join(',') + ']' : "no items",
+                                 described(child->tempCheck), QString::number(child->stuSession),
+                                 described(child->remarks), described(child->lastUpdated), described(child->classIds),
+                                 QString::number(child->pendingLogCount), described(child->cardNumber),
+                                 described(child->username)}
+                         .join(" | "));
+    }
+    return lines;
+}
+
+/// The children that a read made, or those of plain rows; nothing made and no rows are both none.
+QStringList children(const std::any &made)
+{
+    return made.has_value() ? described(std::any_cast<AttendanceList>(made)) : QStringList();
+}
+
+QStringList children(const SqlRows &rows)
+{
+    return described(parseList<Attendance>(rows, &Attendance::parseDB, false));
+}
+
 class DayReading : public StoreFixture
 {
 protected:
@@ -124,7 +163,7 @@ TEST_F(DayReading, GivesTheSameStateAsASubqueryForEachValue)
         if (round == 100)
             device.advance(6h);
 
-        ASSERT_TRUE(DayReads::allChildren(TODAY, true)(db) == plain(plainChildren()));
+        ASSERT_EQ(children(DayReads::allChildren(TODAY, true)(db)), children(plain(plainChildren())));
         for (int person = 1; person <= 4; ++person) {
             ASSERT_TRUE(DayReads::latestState(TODAY, CHILDREN, person)(db) == plain(plainLatestState(false), person));
             ASSERT_TRUE(DayReads::latestState(TODAY, STAFF, person)(db) == plain(plainLatestState(true), person));
@@ -278,7 +317,8 @@ protected:
     {
         for (int day = 1; day <= DAYS; ++day) {
             const QString date = QString("0%1 March 2024").arg(day);
-            ASSERT_TRUE(DayReads::allChildren(date, true)(db) == plain(plainChildren(), 0, date)) << qPrintable(date);
+            ASSERT_EQ(children(DayReads::allChildren(date, true)(db)), children(plain(plainChildren(), 0, date)))
+                << qPrintable(date);
             ASSERT_TRUE(DayReads::allStaff(date, true)(db) == plain(plainStaff(), 0, date)) << qPrintable(date);
             for (int person = 1; person <= PEOPLE; ++person) {
                 ASSERT_TRUE(DayReads::latestState(date, CHILDREN, person)(db)

@@ -52,15 +52,18 @@ enum Column { ID, PERSON, ACTION, REMARK, SESSION, DATE_TIME, IS_OF_DAY, IS_PEND
 // As ORDER BY datetime DESC, id DESC would have it, or id DESC alone.
 bool DayLogs::isLater(const Log &one, const Log &other, Latest latest)
 {
-    if (latest == Latest::ByTime && one.kind != other.kind)
-        return one.kind > other.kind;
-    if (latest == Latest::ByTime && one.kind == SqlCursor::Kind::Number && one.number != other.number)
-        return one.number > other.number;
-    if (latest == Latest::ByTime && one.kind >= SqlCursor::Kind::Text && one.bytes != other.bytes) {
-        const QByteArrayView a(one.bytes);
-        const QByteArrayView b(other.bytes);
-        const int order = memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
-        return order != 0 ? order > 0 : a.size() > b.size();
+    if (latest == Latest::ByTime) {
+        const Time &a = one.time;
+        const Time &b = other.time;
+        if (a.kind != b.kind)
+            return a.kind > b.kind;
+        if (a.kind == SqlCursor::Kind::Number && a.number != b.number)
+            return a.number > b.number;
+        if (a.kind >= SqlCursor::Kind::Text && a.bytes() != b.bytes()) {
+            const int order = memcmp(a.bytes().data(), b.bytes().data(),
+                                     size_t(std::min(a.bytes().size(), b.bytes().size())));
+            return order != 0 ? order > 0 : a.bytes().size() > b.bytes().size();
+        }
     }
     return one.id > other.id;
 }
@@ -71,38 +74,72 @@ DayLogs::DayLogs(SqlSession &db, const SqlRows &dayRows, const Query &query)
         return;
     const auto personOf = [&](const QJsonObject &row) { return row[QLatin1String(query.people.dayColumn)].toInt(); };
     const auto [lowest, highest] = std::ranges::minmax(dayRows, {}, personOf);
-    const SqlValues values{{"date", query.date}, {"lowest", personOf(lowest)}, {"highest", personOf(highest)}};
+    read(db, personOf(lowest), personOf(highest), query);
+}
+
+DayLogs::DayLogs(SqlSession &db, std::pair<int, int> persons, const Query &query)
+{
+    read(db, persons.first, persons.second, query);
+}
+
+void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
+{
+    const SqlValues values{{"date", query.date}, {"lowest", lowest}, {"highest", highest}};
 
     const bool isByTime = query.latest == Latest::ByTime;
-    QSet<qint64> seen;
+    // A pending log of the day is named by both the day and the pending logs; other logs named twice are found
+    // next to each other once in order.
+    QSet<qint64> pendingSeen;
     db.each(selectLogs(db, query), values, [&](const SqlCursor &log) {
-        if (const qint64 id = log.integer(ID); !seen.contains(id))
-            seen.insert(id);
-        else
+        const qint64 id = log.integer(ID);
+        const bool isPending = log.integer(IS_PENDING_LOG) == 1;
+        if (isPending && pendingSeen.contains(id))
             return;
-        const int person = int(log.integer(PERSON));
-        m_pendingCounts[person] += int(log.integer(IS_PENDING_LOG));
+        if (isPending)
+            pendingSeen.insert(id);
+        Person &person = m_people[int(log.integer(PERSON))];
+        person.pendingCount += isPending;
         if (log.integer(IS_OF_DAY) != 1)
             return;
         const QByteArrayView action = log.bytes(ACTION);
-        m_logs[person].push_back({.id = log.integer(ID),
-                                  .action = std::string(action.data(), size_t(action.size())),
-                                  .remark = log.value(REMARK),
-                                  .session = log.value(SESSION),
-                                  .dateTime = isByTime ? QJsonValue() : log.value(DATE_TIME),
-                                  .kind = log.kind(DATE_TIME),
-                                  .number = isByTime ? log.number(DATE_TIME) : 0,
-                                  .bytes = isByTime ? log.bytes(DATE_TIME).toByteArray() : QByteArray()});
+        Log &added = person.logs.emplace_back();
+        added.id = id;
+        added.action.assign(action.data(), size_t(action.size()));
+        added.remark = log.value(REMARK);
+        if (!isByTime) {
+            added.session = log.value(SESSION);
+            added.dateTime = log.value(DATE_TIME);
+            return;
+        }
+        Time &time = added.time;
+        time.kind = log.kind(DATE_TIME);
+        if (time.kind == SqlCursor::Kind::Number) {
+            time.number = log.number(DATE_TIME);
+        } else if (const QByteArrayView text = log.bytes(DATE_TIME); text.size() <= qsizetype(time.text.size())) {
+            std::copy(text.begin(), text.end(), time.text.begin());
+            time.length = text.size();
+        } else {
+            time.longText = text.toByteArray();
+        }
     });
-    for (std::vector<Log> &logs : m_logs)
-        std::ranges::sort(logs, [&](const Log &one, const Log &other) { return isLater(one, other, query.latest); });
+    for (Person &person : m_people) {
+        std::ranges::sort(person.logs, [&](const Log &a, const Log &b) { return isLater(a, b, query.latest); });
+        const auto repeated = std::ranges::unique(person.logs, {}, &Log::id);
+        person.logs.erase(repeated.begin(), repeated.end());
+    }
 }
 
 const std::vector<DayLogs::Log> &DayLogs::logsOf(int person) const
 {
     static const std::vector<Log> none;
-    const auto found = m_logs.constFind(person);
-    return found == m_logs.cend() ? none : *found;
+    const auto found = m_people.constFind(person);
+    return found == m_people.cend() ? none : found->logs;
+}
+
+int DayLogs::pendingCount(int person) const
+{
+    const auto found = m_people.constFind(person);
+    return found == m_people.cend() ? 0 : found->pendingCount;
 }
 
 QJsonValue DayLogs::latestValue(int person, const char *action, std::optional<int> session) const

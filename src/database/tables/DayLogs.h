@@ -5,6 +5,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
     /// Each row holds its person's id in the day column of the people.
     DayLogs(SqlSession &db, const SqlRows &dayRows, const Query &query);
+    /// The people whose ids lie between the lowest and the highest of the pair.
+    DayLogs(SqlSession &db, std::pair<int, int> persons, const Query &query);
 
     /// The value of the person's latest log of that action, within the session if one is given; null without one.
     /// Only the logs stored last are read with their sessions.
@@ -34,9 +37,21 @@ public:
     /// The greatest date-time of the person's logs of the day; null without one. Only with the logs stored last.
     QJsonValue lastChange(int person) const;
     /// Of all dates.
-    int pendingCount(int person) const { return m_pendingCounts.value(person); }
+    int pendingCount(int person) const;
 
 private:
+    /// The date-time as SQLite orders it: by its kind first, then by its value. Most are short texts, kept in place.
+    struct Time
+    {
+        SqlCursor::Kind kind = SqlCursor::Kind::Null;
+        double number = 0;
+        std::array<char, 24> text{};
+        qsizetype length = 0;
+        QByteArray longText;
+
+        QByteArrayView bytes() const { return longText.isNull() ? QByteArrayView(text.data(), length) : longText; }
+    };
+
     struct Log
     {
         qint64 id = 0;
@@ -44,16 +59,19 @@ private:
         QJsonValue remark;
         QJsonValue session;
         QJsonValue dateTime;
-        /// The date-time as SQLite orders it: by its kind first, then by its value.
-        SqlCursor::Kind kind = SqlCursor::Kind::Null;
-        double number = 0;
-        QByteArray bytes;
+        Time time;
     };
 
-    const std::vector<Log> &logsOf(int person) const;
-    static bool isLater(const Log &one, const Log &other, Latest latest);
+    struct Person
+    {
+        int pendingCount = 0;
+        /// The latest log first.
+        std::vector<Log> logs;
+    };
 
-    /// The latest log first.
-    QHash<int, std::vector<Log>> m_logs;
-    QHash<int, int> m_pendingCounts;
+    void read(SqlSession &db, int lowest, int highest, const Query &query);
+    static bool isLater(const Log &one, const Log &other, Latest latest);
+    const std::vector<Log> &logsOf(int person) const;
+
+    QHash<int, Person> m_people;
 };

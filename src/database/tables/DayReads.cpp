@@ -7,7 +7,10 @@
 #include "database/tables/Listed.h"
 #include "database/tables/Lookups.h"
 #include "models/vo/AttendanceLog.h"
+#include "models/vo/Attendance.h"
 #include "models/vo/AttendanceModeType.h"
+
+#include <array>
 
 namespace {
 
@@ -38,57 +41,116 @@ QJsonValue orElse(const QJsonValue &value, const QJsonValue &fallback)
     return value.isNull() ? fallback : value;
 }
 
-void deriveState(QJsonObject &row, const DayLogs &logs)
+/// A child row's own columns; the others are derived from its logs.
+constexpr const char *OWN_COLUMNS[]{"id",   "child_id",     "classIds",  "childName", "img",        "student_session",
+                                    "date", "last_updated", "remark",    "is_new",    "cardNumber", "username"};
+constexpr int CHILD_ID_COLUMN = 1;
+
+using OwnColumns = std::array<QJsonValue, std::size(OWN_COLUMNS)>;
+
+QString selectOwnColumns()
 {
-    const int child = row["child_id"].toInt();
-    const QJsonValue items = logs.latestValue(child, AttendanceLog::VISUAL_CHECK);
-    row["mode"] = orElse(logs.latestMode(child), AttendanceModeType::NOT_MARK);
-    row["tempcheck"] = orElse(logs.latestValue(child, AttendanceLog::TEMP_CHECK), 0);
-    row["visualcheck"] = items.isNull() ? 0 : 1;
-    row["visualCheckItems"] = items;
+    QStringList names;
+    for (const char *name : OWN_COLUMNS)
+        names.append(name);
+    return "SELECT " + names.join(", ") + " FROM main.attendance WHERE date = :date";
 }
 
-/// The clauses follow the test of the date.
-SqlUnit derivedChildren(const QString &date, const QString &clauses, SqlValues values, bool withPendingCount = false)
+/// The columns of a child row that its logs give.
+using DerivedColumns = std::array<std::pair<const char *, QJsonValue>, 5>;
+
+DerivedColumns derivedColumns(int child, const DayLogs &logs, bool withPendingCount)
+{
+    const QJsonValue items = logs.latestValue(child, AttendanceLog::VISUAL_CHECK);
+    return {{
+        {"mode", orElse(logs.latestMode(child), AttendanceModeType::NOT_MARK)},
+        {"tempcheck", orElse(logs.latestValue(child, AttendanceLog::TEMP_CHECK), 0)},
+        {"visualcheck", items.isNull() ? 0 : 1},
+        {"visualCheckItems", items},
+        {"pendingLogCount", withPendingCount ? QJsonValue(logs.pendingCount(child)) : QJsonValue::Undefined},
+    }};
+}
+
+/// A derived column comes before an own column of that name.
+QJsonValue columnOf(QLatin1StringView name, const DerivedColumns &derived, const OwnColumns &own)
+{
+    for (const auto &[column, value] : derived) {
+        if (name == QLatin1StringView(column))
+            return value;
+    }
+    for (size_t n = 0; n < own.size(); ++n) {
+        if (name == QLatin1StringView(OWN_COLUMNS[n]))
+            return own[n];
+    }
+    return QJsonValue::Undefined;
+}
+
+/// The clauses follow the test of the date. The day rows are read first, and then the logs of their children.
+DayReads::Making derivedChildren(const QString &date, const QString &clauses, SqlValues values,
+                                 bool withPendingCount = false, bool isOne = false)
 {
     values["date"] = date;
-    return [date, clauses, values = std::move(values), withPendingCount](SqlSession &db) {
-        SqlRows rows =
-            db.run("SELECT * FROM main.attendance WHERE date = :date" + ofDate(db, CHILDREN) + ' ' + clauses, values);
-        const DayLogs logs(db, rows, {.people = CHILDREN, .date = date, .countsPending = withPendingCount});
-        for (QJsonObject &row : rows) {
-            deriveState(row, logs);
-            if (withPendingCount)
-                row["pendingLogCount"] = logs.pendingCount(row["child_id"].toInt());
+    return [date, clauses, values = std::move(values), withPendingCount, isOne](SqlSession &db) -> std::any {
+        std::vector<OwnColumns> rows;
+        db.each(selectOwnColumns() + ofDate(db, CHILDREN) + ' ' + clauses, values, [&rows](const SqlCursor &row) {
+            OwnColumns &own = rows.emplace_back();
+            for (size_t n = 0; n < own.size(); ++n)
+                own[n] = row.value(int(n));
+        });
+        if (rows.empty())
+            return {};
+        const auto childOf = [](const OwnColumns &own) { return own[CHILD_ID_COLUMN].toInt(); };
+        const auto [lowest, highest] = std::ranges::minmax(rows, {}, childOf);
+        const DayLogs logs(db, {childOf(lowest), childOf(highest)},
+                           {.people = CHILDREN, .date = date, .countsPending = withPendingCount});
+        AttendanceList children;
+        children.reserve(rows.size());
+        for (const OwnColumns &own : rows) {
+            const DerivedColumns derived = derivedColumns(childOf(own), logs, withPendingCount);
+            children.emplace_back(std::make_shared<Attendance>())->parseDBFields([&](QLatin1StringView name) {
+                return columnOf(name, derived, own);
+            });
         }
-        return rows;
+        return isOne ? std::any(children.front()) : std::any(std::move(children));
+    };
+}
+
+DayReads::Making makingWithListedIds(const Text &ids, const DayReads::Making &making)
+{
+    std::vector<SqlValue> listed;
+    for (const QString &id : ids.value_or("").split(',', Qt::SkipEmptyParts))
+        listed.emplace_back(Loose::integer(id));
+    return [listed = std::move(listed), making](SqlSession &db) {
+        setListed(db, listed);
+        return making(db);
     };
 }
 
 } // namespace
 
-SqlUnit DayReads::childrenOfClass(const QString &date, int classId, const Text &onlyIds, bool withPendingCount)
+DayReads::Making DayReads::childrenOfClass(const QString &date, int classId, const Text &onlyIds,
+                                           bool withPendingCount)
 {
     const QString idTest = onlyIds ? "AND child_id IN temp.listed" : "";
-    const SqlUnit read = derivedChildren(date, "AND classIds LIKE :class " + idTest + " ORDER BY childName",
-                                         {{"class", classPattern(classId)}}, withPendingCount);
-    return onlyIds ? withListedIds(onlyIds, read) : read;
+    const Making read = derivedChildren(date, "AND classIds LIKE :class " + idTest + " ORDER BY childName",
+                                        {{"class", classPattern(classId)}}, withPendingCount);
+    return onlyIds ? makingWithListedIds(onlyIds, read) : read;
 }
 
-SqlUnit DayReads::allChildren(const QString &date, bool withPendingCount)
+DayReads::Making DayReads::allChildren(const QString &date, bool withPendingCount)
 {
     return derivedChildren(date, "ORDER BY childName", {}, withPendingCount);
 }
 
-SqlUnit DayReads::recentChildren(const QString &date, int limit)
+DayReads::Making DayReads::recentChildren(const QString &date, int limit)
 {
     return derivedChildren(date, "AND last_updated <> :never ORDER BY last_updated DESC LIMIT :limit",
                            {{"never", DateTimeManager::EMPTY_DATE_TIME}, {"limit", limit}});
 }
 
-SqlUnit DayReads::childWhere(const QString &date, const char *column, const SqlValue &value)
+DayReads::Making DayReads::childWhere(const QString &date, const char *column, const SqlValue &value)
 {
-    return derivedChildren(date, QString("AND %1 = :value LIMIT 1").arg(column), {{"value", value}});
+    return derivedChildren(date, QString("AND %1 = :value LIMIT 1").arg(column), {{"value", value}}, false, true);
 }
 
 SqlUnit DayReads::allStaff(const QString &date, bool withPendingCount)

@@ -30,27 +30,32 @@ int modeOfEntry(const QJsonValue &value)
     return text ? AttendanceModeType::ofLogValue(text).value_or(AttendanceModeType::NOT_MARK) : 0;
 }
 
+Attendance::RowField fieldsOf(const QJsonObject &object)
+{
+    return [&object](QLatin1StringView name) { return object[name]; };
+}
+
 } // namespace
 
-void Attendance::parsePerson(const QJsonObject &entry, bool isStaff)
+void Attendance::parsePerson(const RowField &entry, bool isStaff)
 {
-    img = toText(entry["img"]);
+    img = toText(entry(QLatin1StringView("img")));
     if (isStaff) {
-        teacherId = toInt(entry["teacherId"]);
-        teacherName = toText(entry["teacherName"]);
+        teacherId = toInt(entry(QLatin1StringView("teacherId")));
+        teacherName = toText(entry(QLatin1StringView("teacherName")));
         return;
     }
-    childId = toInt(entry["childId"]);
-    childName = toText(entry["childName"]);
-    classIds = toText(entry["classIds"]);
-    cardNumber = toText(entry["cardNumber"]);
-    username = toText(entry["username"]);
+    childId = toInt(entry(QLatin1StringView("childId")));
+    childName = toText(entry(QLatin1StringView("childName")));
+    classIds = toText(entry(QLatin1StringView("classIds")));
+    cardNumber = toText(entry(QLatin1StringView("cardNumber")));
+    username = toText(entry(QLatin1StringView("username")));
 }
 
 void Attendance::parseJSON(const QJsonObject &entry, bool isStaff)
 {
     id = toInt(entry["id"]);
-    parsePerson(entry, isStaff);
+    parsePerson(fieldsOf(entry), isStaff);
     if (!isStaff)
         stuSession = toInt(entry["stuSession"]);
     mode = modeOfEntry(entry["attendance"]);
@@ -66,31 +71,37 @@ void Attendance::parseJSON(const QJsonObject &entry, bool isStaff)
 
 void Attendance::parseDB(const QJsonObject &row, bool isStaff)
 {
-    id = toInt(row["id"]);
+    parseDBFields(fieldsOf(row), isStaff);
+}
+
+void Attendance::parseDBFields(const RowField &row, bool isStaff)
+{
+    const auto field = [&row](const char *name) { return row(QLatin1StringView(name)); };
+    id = toInt(field("id"));
     parsePerson(row, isStaff);
     if (isStaff) {
-        teacherId = toInt(row["teacher_id"]);
-        teacherName = toText(row["name"]);
+        teacherId = toInt(field("teacher_id"));
+        teacherName = toText(field("name"));
     } else {
-        childId = toInt(row["child_id"]);
-        stuSession = toInt(row["student_session"]);
+        childId = toInt(field("child_id"));
+        stuSession = toInt(field("student_session"));
     }
-    mode = toInt(row["mode"]);
-    tempCheck = toText(row["tempcheck"]);
-    lastUpdated = toText(row["last_updated"]);
-    visualCheck = toFlag(row["visualcheck"]);
-    remarks = toText(row["remark"]);
+    mode = toInt(field("mode"));
+    tempCheck = toText(field("tempcheck"));
+    lastUpdated = toText(field("last_updated"));
+    visualCheck = toFlag(field("visualcheck"));
+    remarks = toText(field("remark"));
     if (remarks == "null")
         remarks = "";
-    if (const Text items = toText(row["visualCheckItems"]); hasText(items))
+    if (const Text items = toText(field("visualCheckItems")); hasText(items))
         visualCheckLists = parseVisualCheckText(*items);
-    if (row.contains("pendingLogCount"))
-        pendingLogCount = toInt(row["pendingLogCount"]);
+    if (const QJsonValue count = field("pendingLogCount"); !count.isUndefined())
+        pendingLogCount = toInt(count);
 }
 
 void Attendance::parseLocalAttendance(const QJsonObject &summary, bool isStaff)
 {
-    parsePerson(summary, isStaff);
+    parsePerson(fieldsOf(summary), isStaff);
     if (!isStaff)
         stuSession = 1;
     mode = AttendanceModeType::ofLogValue(toText(summary["attendance"])).value_or(AttendanceModeType::NOT_MARK);

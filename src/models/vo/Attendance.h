@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
+
 /// One child's or staff member's day. The record screens also use it as the draft that they edit.
 class Attendance : public PictureOwner
 {
@@ -16,8 +18,12 @@ public:
 
     /// From an entry of a server list.
     void parseJSON(const QJsonObject &entry, bool isStaff = false);
+    /// A row given column by column: the value of a name, undefined where the row has no such column.
+    using RowField = std::function<QJsonValue(QLatin1StringView name)>;
+
     /// From a day row of the store.
     void parseDB(const QJsonObject &row, bool isStaff = false);
+    void parseDBFields(const RowField &row, bool isStaff = false);
     /// From the store's summary of a person's logs of one day.
     void parseLocalAttendance(const QJsonObject &summary, bool isStaff = false);
     static VisualCheckList parseVisualCheckFromObject(const QJsonArray &items) { return parseVisualCheckItems(items); }
@@ -85,5 +91,5 @@ public:
     Text goneHomeWithImage;
 
 private:
-    void parsePerson(const QJsonObject &entry, bool isStaff);
+    void parsePerson(const RowField &entry, bool isStaff);
 };
