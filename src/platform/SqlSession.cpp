@@ -356,28 +356,52 @@ qint64 SqlSession::insert(const QString &table, const SqlValues &row)
     return sqlite3_last_insert_rowid(m_file->handle);
 }
 
-// The statements take a number of rows that is a power of two, so that only a few of them are ever prepared.
 void SqlSession::insertAll(const QString &table, const std::vector<SqlValues> &rows)
+{
+    std::vector<const SqlValues *> all;
+    all.reserve(rows.size());
+    for (const SqlValues &row : rows)
+        all.push_back(&row);
+    insertAll(table, all);
+}
+
+// The statements take a number of rows that is a power of two, so that only a few of them are ever prepared.
+void SqlSession::insertAll(const QString &table, const std::vector<const SqlValues *> &rows,
+                           std::span<const std::string_view> leftOut)
 {
     constexpr size_t MOST_ROWS = 64;
     if (rows.empty())
         return;
-    const SqlValues &first = rows.front();
-    const QString head = "INSERT INTO " + table + " (" + joinNames(first, {}, QLatin1StringView(", ")) + ") VALUES ";
+    const auto isKept = [leftOut](std::string_view name) { return std::ranges::find(leftOut, name) == leftOut.end(); };
+    std::vector<std::string_view> names;
+    QString columns;
+    for (const auto &entry : *rows.front()) {
+        if (!isKept(entry.first))
+            continue;
+        if (!names.empty())
+            columns += QLatin1StringView(", ");
+        columns += nameOf(entry.first);
+        names.push_back(entry.first);
+    }
+    const QString head = "INSERT INTO " + table + " (" + columns + ") VALUES ";
     for (size_t done = 0; done < rows.size();) {
         size_t count = MOST_ROWS;
         while (count > rows.size() - done)
             count /= 2;
-        Statement &statement = File::prepare(m_file.get(), head + rowPlaceholders(qsizetype(first.size()), count));
+        Statement &statement = File::prepare(m_file.get(), head + rowPlaceholders(qsizetype(names.size()), count));
         int position = 0;
         for (size_t n = done; n < done + count; ++n) {
-            if (rows[n].size() != first.size())
-                throw SqlError("the rows name different columns");
-            for (const auto &[name, value] : rows[n]) {
-                if (!first.contains(name))
+            // The names of a map come in order, so those of each row are those of the first, one by one.
+            auto expected = names.begin();
+            for (const auto &[name, value] : *rows[n]) {
+                if (!isKept(name))
+                    continue;
+                if (expected == names.end() || *expected++ != name)
                     throw SqlError("the rows name different columns");
                 statement.bind(++position, value);
             }
+            if (expected != names.end())
+                throw SqlError("the rows name different columns");
         }
         statement.run();
         done += count;

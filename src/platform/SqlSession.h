@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <stdexcept>
 
 /// Thrown by a statement that fails. Its text never holds a bound value.
@@ -58,6 +59,9 @@ public:
     qint64 insert(const QString &table, const SqlValues &row);
     /// Adds the rows in order, in a few statements for many rows. All of them name the same columns.
     void insertAll(const QString &table, const std::vector<SqlValues> &rows);
+    /// The same, with the columns of each row but those left out, and without a copy of the rows.
+    void insertAll(const QString &table, const std::vector<const SqlValues *> &rows,
+                   std::span<const std::string_view> leftOut = {});
     /// Sets the columns on the rows that equal the key in all its columns. With onlyWhenChanged, a row that holds
     /// these values already is left as it is: it is not written again, and its triggers do not fire.
     void update(const QString &table, const SqlValues &columns, const SqlValues &key, bool onlyWhenChanged = false);

@@ -42,8 +42,11 @@ QJsonValue orElse(const QJsonValue &value, const QJsonValue &fallback)
 }
 
 /// A child row's own columns; the others are derived from its logs.
-constexpr const char *OWN_COLUMNS[]{"id",   "child_id",     "classIds",  "childName", "img",        "student_session",
-                                    "date", "last_updated", "remark",    "is_new",    "cardNumber", "username"};
+constexpr QLatin1StringView OWN_COLUMNS[]{
+    QLatin1StringView("id"),           QLatin1StringView("child_id"),   QLatin1StringView("classIds"),
+    QLatin1StringView("childName"),    QLatin1StringView("img"),        QLatin1StringView("student_session"),
+    QLatin1StringView("date"),         QLatin1StringView("last_updated"), QLatin1StringView("remark"),
+    QLatin1StringView("is_new"),       QLatin1StringView("cardNumber"), QLatin1StringView("username")};
 constexpr int CHILD_ID_COLUMN = 1;
 
 using OwnColumns = std::array<QJsonValue, std::size(OWN_COLUMNS)>;
@@ -51,23 +54,24 @@ using OwnColumns = std::array<QJsonValue, std::size(OWN_COLUMNS)>;
 QString selectOwnColumns()
 {
     QStringList names;
-    for (const char *name : OWN_COLUMNS)
+    for (const QLatin1StringView name : OWN_COLUMNS)
         names.append(name);
     return "SELECT " + names.join(", ") + " FROM main.attendance WHERE date = :date";
 }
 
 /// The columns of a child row that its logs give.
-using DerivedColumns = std::array<std::pair<const char *, QJsonValue>, 5>;
+using DerivedColumns = std::array<std::pair<QLatin1StringView, QJsonValue>, 5>;
 
 DerivedColumns derivedColumns(int child, const DayLogs &logs, bool withPendingCount)
 {
     const QJsonValue items = logs.latestValue(child, AttendanceLog::VISUAL_CHECK);
     return {{
-        {"mode", orElse(logs.latestMode(child), AttendanceModeType::NOT_MARK)},
-        {"tempcheck", orElse(logs.latestValue(child, AttendanceLog::TEMP_CHECK), 0)},
-        {"visualcheck", items.isNull() ? 0 : 1},
-        {"visualCheckItems", items},
-        {"pendingLogCount", withPendingCount ? QJsonValue(logs.pendingCount(child)) : QJsonValue::Undefined},
+        {QLatin1StringView("mode"), orElse(logs.latestMode(child), AttendanceModeType::NOT_MARK)},
+        {QLatin1StringView("tempcheck"), orElse(logs.latestValue(child, AttendanceLog::TEMP_CHECK), 0)},
+        {QLatin1StringView("visualcheck"), items.isNull() ? 0 : 1},
+        {QLatin1StringView("visualCheckItems"), items},
+        {QLatin1StringView("pendingLogCount"),
+         withPendingCount ? QJsonValue(logs.pendingCount(child)) : QJsonValue::Undefined},
     }};
 }
 
@@ -75,11 +79,11 @@ DerivedColumns derivedColumns(int child, const DayLogs &logs, bool withPendingCo
 QJsonValue columnOf(QLatin1StringView name, const DerivedColumns &derived, const OwnColumns &own)
 {
     for (const auto &[column, value] : derived) {
-        if (name == QLatin1StringView(column))
+        if (name == column)
             return value;
     }
     for (size_t n = 0; n < own.size(); ++n) {
-        if (name == QLatin1StringView(OWN_COLUMNS[n]))
+        if (name == OWN_COLUMNS[n])
             return own[n];
     }
     return QJsonValue::Undefined;

@@ -117,8 +117,12 @@ void LogMerge::refreshPhotos(const SqlValues &log)
     for (const Row *row : m_byServerId[serverId]) {
         if (row->status != 1 || row->serverId != serverId)
             continue;
-        if (row->newLog)
-            m_newLogs[*row->newLog]["visualCheckImages"] = log.at("visualCheckImages");
+        if (row->newLog) {
+            const SqlValues *&newLog = m_newLogs[*row->newLog];
+            SqlValues &refreshed = m_refreshedLogs.emplace_back(*newLog);
+            refreshed["visualCheckImages"] = log.at("visualCheckImages");
+            newLog = &refreshed;
+        }
         else
             m_db.update(LOG_TABLE, pick(log, {"visualCheckImages"}), {{"id", row->id}}, true);
     }
@@ -134,22 +138,18 @@ void LogMerge::insertIfNew(const SqlValues &log)
     Row row{
         0,  serverId,        1, log.at("child_id").toInt(), log.at("staff_id").toInt(), log.at("teacher_id").toInt(),
         {}, m_newLogs.size()};
-    // Most of a list is stored already, so only a new log is copied.
-    SqlValues columns = log;
-    if (m_people.isStaff) {
-        for (const char *column : {"session", "authWith", "authWithId", "authWithImage"})
-            columns.erase(column);
-    } else {
-        columns.erase("staff_id");
-    }
-    m_newLogs.push_back(std::move(columns));
+    m_newLogs.push_back(&log);
     remember(std::move(row));
 }
 
 // No step of the merge reads the table after its first pass, so the new logs can wait until the end and be stored
-// together, in the order of the list.
+// together, in the order of the list. Most of a list is stored already, so a new log is not copied; a staff member's
+// log leaves out what only a child's has, and a child's the staff id.
 void LogMerge::storeNewLogs()
 {
-    m_db.insertAll(LOG_TABLE, m_newLogs);
+    static constexpr std::string_view NOT_OF_STAFF[]{"session", "authWith", "authWithId", "authWithImage"};
+    static constexpr std::string_view NOT_OF_CHILDREN[]{"staff_id"};
+    using Names = std::span<const std::string_view>;
+    m_db.insertAll(LOG_TABLE, m_newLogs, m_people.isStaff ? Names(NOT_OF_STAFF) : Names(NOT_OF_CHILDREN));
     m_newLogs.clear();
 }

@@ -46,5 +46,7 @@ private:
     /// A row that is confirmed also stays under its former id, so a match has to be checked.
     std::map<int, std::vector<Row *>> m_byServerId;
     std::map<Text, std::vector<Row *>> m_byReferenceCode;
-    std::vector<SqlValues> m_newLogs;
+    /// Of the list, as it is, unless its photos were refreshed by a later entry.
+    std::vector<const SqlValues *> m_newLogs;
+    std::deque<SqlValues> m_refreshedLogs;
 };
