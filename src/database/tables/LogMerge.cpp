@@ -150,6 +150,6 @@ void LogMerge::insertIfNew(const SqlValues &log)
 // together, in the order of the list.
 void LogMerge::storeNewLogs()
 {
-    m_db.insertAll(LOG_TABLE, m_newLogs);
+    Lookups::insertAll(m_db, "attendance_log", m_newLogs);
     m_newLogs.clear();
 }
