@@ -401,6 +401,29 @@ TEST_F(ReadingThroughLookups, GiveWhatAPlainReadingGivesAfterAnyHistory)
     EXPECT_GT(failedBatches, 10);
 }
 
+TEST_F(ReadingThroughLookups, TakeTheLongWayWhenABatchDoesNotFitIntoThem)
+{
+    for (int day = 0; day < 5; ++day)
+        addDay();
+    addLogs();
+    Lookups::begin(db);
+    while (!Lookups::advance(db, 100)) {
+    }
+    ASSERT_TRUE(Lookups::isComplete(db));
+    db.run("PRAGMA temp.max_page_count = " + db.run("PRAGMA temp.page_count")[0]["page_count"].toVariant().toString());
+
+    AttendanceLogPtr pending = anyLog();
+    pending->status = 0;
+    pending->logid = 0;
+    const auto count = [this] { return plain("SELECT COUNT(*) AS n FROM attendance_log")[0]["n"].toInt(); };
+    const int before = count();
+    Lookups::insertAll(db, "attendance_log", std::vector<SqlValues>(2000, logColumns(*pending)));
+    // The logs are kept all the same.
+    EXPECT_EQ(count(), before + 2000);
+    EXPECT_FALSE(Lookups::isComplete(db));
+    expectSameAsPlainReading();
+}
+
 QByteArray hashOf(const QString &path)
 {
     QFile file(path);
