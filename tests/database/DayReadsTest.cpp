@@ -258,6 +258,46 @@ protected:
             DayWrites::removeOtherChildren(children)(db);
     }
 
+    /// Rows of any kind and day, added at once as a merge adds its new logs; some fail half-way, as on a full disk,
+    /// and some are rolled back.
+    void addBatch()
+    {
+        const char *tables[]{"attendance_log", "attendance", "attendance_teacher"};
+        const char *table = tables[below(3)];
+        const char *refused = table == tables[0] ? "remark" : table == tables[1] ? "childName" : "name";
+        db.run(QString("CREATE TEMP TRIGGER IF NOT EXISTS refuse_%1 BEFORE INSERT ON main.%1 WHEN NEW.%2 = 'refused' "
+                       "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END")
+                   .arg(table, refused));
+        std::vector<SqlValues> rows;
+        for (int n = below(40); n > 0; --n) {
+            const int person = 1 + below(PEOPLE + 1);
+            // Distinct, so that the order by name is one.
+            const QString name = QString("B%1").arg(++named);
+            if (table == tables[0])
+                rows.push_back(logColumns(*anyLog()));
+            else if (table == tables[1])
+                rows.push_back({{"child_id", person}, {"childName", name}, {"date", anyDate()}, {"classIds", "|1|"}});
+            else
+                rows.push_back({{"teacher_id", person}, {"name", name}, {"date", anyDate()}});
+        }
+        const bool fails = !rows.empty() && below(4) == 0;
+        if (fails)
+            rows[below(int(rows.size()))][refused] = "refused";
+        const bool isRolledBack = below(4) == 0;
+        ++batches[Lookups::isComplete(db)];
+        failedBatches += fails;
+        if (isRolledBack)
+            db.run("BEGIN");
+        try {
+            Lookups::insertAll(db, table, rows);
+            EXPECT_FALSE(fails);
+        } catch (const SqlError &) {
+            EXPECT_TRUE(fails);
+        }
+        if (isRolledBack)
+            db.run("ROLLBACK");
+    }
+
     void deleteSome()
     {
         const SqlValues values{{"step", 2 + below(5)}, {"date", anyDate()}, {"person", 1 + below(PEOPLE + 1)}};
@@ -269,7 +309,7 @@ protected:
 
     void changeAnything()
     {
-        switch (below(18)) {
+        switch (below(20)) {
         case 0:
         case 1:
             addDay();
@@ -308,6 +348,10 @@ protected:
                 Lookups::begin(db);
             }
             break;
+        case 12:
+        case 13:
+            addBatch();
+            break;
         default:
             Lookups::fillStep(db, 1 + below(40));
         }
@@ -339,6 +383,10 @@ protected:
             ASSERT_TRUE(LogReads::byId(serverId, true)(db)
                         == plain("SELECT * FROM attendance_log WHERE attlog_id = :person LIMIT 1", serverId));
         }
+        // The writes' triggers never stay set aside after a batch.
+        if (!plain("SELECT 1 FROM temp.sqlite_master WHERE name = 'lookup_batch'").empty()) {
+            ASSERT_TRUE(plain("SELECT 1 FROM temp.lookup_batch").empty());
+        }
         std::vector<SqlValue> kept;
         for (int person = 1 + below(2); person <= PEOPLE + 1; person += 1 + below(2))
             kept.emplace_back(person);
@@ -355,6 +403,10 @@ protected:
 
     static constexpr int DAYS = 6;
     static constexpr int PEOPLE = 4;
+    /// By whether the lookups were complete at the time.
+    std::array<int, 2> batches{};
+    int failedBatches = 0;
+    int named = 0;
     const QString path = device.folders.storage + "/history.sqlite";
 };
 
@@ -383,6 +435,33 @@ TEST_F(ReadingThroughLookups, GiveWhatAPlainReadingGivesAfterAnyHistory)
     // Many checks went through the lookups, and many took the long way.
     EXPECT_GT(completeChecks, checks / 3);
     EXPECT_GT(checks - completeChecks, checks / 10);
+    // Batches went in while the lookups were still filled, and after; some failed.
+    EXPECT_GT(batches[false], 10);
+    EXPECT_GT(batches[true], 10);
+    EXPECT_GT(failedBatches, 10);
+}
+
+TEST_F(ReadingThroughLookups, TakeTheLongWayWhenABatchDoesNotFitIntoThem)
+{
+    for (int day = 0; day < 5; ++day)
+        addDay();
+    addLogs();
+    Lookups::begin(db);
+    while (!Lookups::advance(db, 100)) {
+    }
+    ASSERT_TRUE(Lookups::isComplete(db));
+    db.run("PRAGMA temp.max_page_count = " + db.run("PRAGMA temp.page_count")[0]["page_count"].toVariant().toString());
+
+    AttendanceLogPtr pending = anyLog();
+    pending->status = 0;
+    pending->logid = 0;
+    const auto count = [this] { return plain("SELECT COUNT(*) AS n FROM attendance_log")[0]["n"].toInt(); };
+    const int before = count();
+    Lookups::insertAll(db, "attendance_log", std::vector<SqlValues>(2000, logColumns(*pending)));
+    // The logs are kept all the same.
+    EXPECT_EQ(count(), before + 2000);
+    EXPECT_FALSE(Lookups::isComplete(db));
+    expectSameAsPlainReading();
 }
 
 QByteArray hashOf(const QString &path)

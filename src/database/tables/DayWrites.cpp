@@ -57,7 +57,7 @@ void upsert(SqlSession &db, std::vector<SqlValues> rows, const QString &date, Pe
             newRows.push_back(std::move(row));
         }
     }
-    db.insertAll(people.dayTable, newRows);
+    Lookups::insertAll(db, people.dayTableName(), newRows);
 }
 
 /// The source's columns are named as those of a day row.

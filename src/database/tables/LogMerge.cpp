@@ -150,6 +150,7 @@ void LogMerge::storeNewLogs()
     static constexpr std::string_view NOT_OF_STAFF[]{"session", "authWith", "authWithId", "authWithImage"};
     static constexpr std::string_view NOT_OF_CHILDREN[]{"staff_id"};
     using Names = std::span<const std::string_view>;
-    m_db.insertAll(LOG_TABLE, m_newLogs, m_people.isStaff ? Names(NOT_OF_STAFF) : Names(NOT_OF_CHILDREN));
+    Lookups::insertAll(m_db, "attendance_log", m_newLogs,
+                       m_people.isStaff ? Names(NOT_OF_STAFF) : Names(NOT_OF_CHILDREN));
     m_newLogs.clear();
 }

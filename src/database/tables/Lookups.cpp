@@ -9,6 +9,10 @@ constexpr const char *DATED[]{"attendance_log", "attendance", "attendance_teache
 /// The logs are summed up in blocks of this many row ids, by the lowest and highest server id in them.
 constexpr int ZONE_BITS = 10;
 constexpr auto COMPLETE = "lookups_complete";
+/// Holds a row while a batch of rows goes in, which the batch then takes in at once. Until then, the triggers on
+/// new rows stand aside.
+constexpr auto BATCH = "lookup_batch";
+constexpr auto NO_BATCH = "WHEN NOT EXISTS (SELECT 1 FROM lookup_batch)";
 
 QString datesOf(const char *table)
 {
@@ -30,7 +34,8 @@ QStringList makeDated(const char *table)
     return {
         QString("CREATE TEMP TABLE %1 (date, first INTEGER, last INTEGER)").arg(dates),
         QString("CREATE INDEX temp.%1_by_date ON %1 (date)").arg(dates),
-        QString("CREATE TEMP TRIGGER %1_after_insert AFTER INSERT ON main.%2 BEGIN %3 END").arg(dates, table, add),
+        QString("CREATE TEMP TRIGGER %1_after_insert AFTER INSERT ON main.%2 %3 BEGIN %4 END")
+            .arg(dates, table, NO_BATCH, add),
         QString("CREATE TEMP TRIGGER %1_after_update AFTER UPDATE OF id, date ON main.%2 "
                 "WHEN NEW.id IS NOT OLD.id OR NEW.date IS NOT OLD.date BEGIN %3 END")
             .arg(dates, table, add),
@@ -55,7 +60,8 @@ QStringList makeChildRows()
                                .arg(isCounted("OLD.id"));
     return {
         "CREATE TEMP TABLE child_rows (child_id PRIMARY KEY, rows INTEGER)",
-        QString("CREATE TEMP TRIGGER child_rows_after_insert AFTER INSERT ON main.attendance BEGIN %1 END").arg(add),
+        QString("CREATE TEMP TRIGGER child_rows_after_insert AFTER INSERT ON main.attendance %1 BEGIN %2 END")
+            .arg(NO_BATCH, add),
         QString("CREATE TEMP TRIGGER child_rows_after_delete AFTER DELETE ON main.attendance BEGIN %1 END").arg(remove),
         QString("CREATE TEMP TRIGGER child_rows_after_update AFTER UPDATE OF id, child_id ON main.attendance "
                 "WHEN NEW.id IS NOT OLD.id OR NEW.child_id IS NOT OLD.child_id BEGIN %1 %2 END")
@@ -76,7 +82,8 @@ QStringList makeLogKeys()
     return {
         "CREATE TEMP TABLE unconfirmed_logs (id INTEGER PRIMARY KEY)",
         "CREATE TEMP TABLE server_id_zones (block INTEGER PRIMARY KEY, lowest, highest)",
-        QString("CREATE TEMP TRIGGER log_keys_after_insert AFTER INSERT ON main.attendance_log BEGIN %1 END").arg(add),
+        QString("CREATE TEMP TRIGGER log_keys_after_insert AFTER INSERT ON main.attendance_log %1 BEGIN %2 END")
+            .arg(NO_BATCH, add),
         QString("CREATE TEMP TRIGGER log_keys_after_update AFTER UPDATE OF id, attlog_id, status "
                 "ON main.attendance_log BEGIN %1 %2 END")
             .arg(remove, add),
@@ -122,16 +129,18 @@ void takeInServerIds(SqlSession &db, qint64 after, qint64 upTo)
     }
 }
 
-/// What the rows of the range bring to the lookups of their table.
-void takeIn(SqlSession &db, const QString &table, qint64 after, qint64 upTo)
+/// What the rows of the range bring to the lookups of their table. Of the children's rows, only those that pass
+/// the test are counted.
+void takeInRows(SqlSession &db, const QString &table, qint64 after, qint64 upTo, const QString &counted = "1")
 {
     const SqlValues range{{"after", after}, {"upto", upTo}};
     takeInDates(db, table, after, upTo);
     if (table == "attendance") {
-        db.run(R"(
+        db.run(QString(R"(
             INSERT INTO temp.child_rows SELECT child_id, COUNT(*) FROM main.attendance
-            WHERE id > :after AND id <= :upto AND child_id IS NOT NULL GROUP BY child_id
-            ON CONFLICT (child_id) DO UPDATE SET rows = rows + excluded.rows)",
+            WHERE id > :after AND id <= :upto AND child_id IS NOT NULL AND %1 GROUP BY child_id
+            ON CONFLICT (child_id) DO UPDATE SET rows = rows + excluded.rows)")
+                   .arg(counted),
                range);
     } else if (table == "attendance_log") {
         takeInServerIds(db, after, upTo);
@@ -139,7 +148,18 @@ void takeIn(SqlSession &db, const QString &table, qint64 after, qint64 upTo)
                "WHERE id > :after AND id <= :upto AND status = 0",
                range);
     }
+}
+
+/// The fill's next step.
+void takeIn(SqlSession &db, const QString &table, qint64 after, qint64 upTo)
+{
+    takeInRows(db, table, after, upTo);
     db.run("UPDATE temp.lookup_fill SET upto = :upto WHERE tab = :table", {{"upto", upTo}, {"table", table}});
+}
+
+qint64 greatestId(SqlSession &db, const char *table)
+{
+    return db.run(QString("SELECT IFNULL(MAX(id), 0) AS id FROM main.%1").arg(table))[0]["id"].toInteger();
 }
 
 bool exists(SqlSession &db, const char *name)
@@ -153,7 +173,7 @@ void Lookups::begin(SqlSession &db)
 {
     if (exists(db, "lookup_fill"))
         return;
-    QStringList statements;
+    QStringList statements{QString("CREATE TEMP TABLE %1 (tab)").arg(BATCH)};
     for (const char *table : DATED)
         statements += makeDated(table);
     statements += makeChildRows();
@@ -214,6 +234,46 @@ bool Lookups::advance(SqlSession &db, int rowIds)
         qInfo("The lookups could not be removed: %s", error.what());
     }
     return true;
+}
+
+// The rows name no id, so theirs follow the greatest one. They are all above the fill's stop, and so the batch's
+// to count.
+void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<const SqlValues *> &rows,
+                        std::span<const std::string_view> leftOut)
+{
+    const QString target = QString("main.") + table;
+    const bool namesId = !rows.empty() && rows.front()->contains("id") && std::ranges::find(leftOut, "id") == leftOut.end();
+    if (rows.empty() || namesId || !exists(db, "lookup_fill")) {
+        db.insertAll(target, rows, leftOut);
+        return;
+    }
+    const qint64 before = greatestId(db, table);
+    db.run(QString("INSERT INTO temp.%1 VALUES (:table)").arg(BATCH), {{"table", table}});
+    std::optional<SqlError> failure;
+    try {
+        db.insertAll(target, rows, leftOut);
+    } catch (const SqlError &error) {
+        failure = error;
+    }
+    // Also after a failure half-way, the rows that went in before it are named, unless the lookups go.
+    try {
+        db.run(QString("DELETE FROM temp.%1").arg(BATCH));
+        takeInRows(db, table, before, greatestId(db, table), isCounted("id"));
+    } catch (const SqlError &error) {
+        qInfo("Reads take the long way, since their lookups could not take in new rows: %s", error.what());
+        drop(db);
+    }
+    if (failure)
+        throw *failure;
+}
+
+void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<SqlValues> &rows)
+{
+    std::vector<const SqlValues *> all;
+    all.reserve(rows.size());
+    for (const SqlValues &row : rows)
+        all.push_back(&row);
+    insertAll(db, table, all);
 }
 
 bool Lookups::isComplete(SqlSession &db)

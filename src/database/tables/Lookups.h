@@ -7,7 +7,8 @@
 /// live in the connection's temporary database, are never written to a file, and go when the connection closes.
 ///
 /// Temporary triggers on the day rows and the logs keep them in step from the moment they are made, inside the same
-/// transactions, so that a roll-back undoes both. They only ever name too many rows, never too few: a read through
+/// transactions, so that a roll-back undoes both. A batch of new rows is taken in at once after it went in, while the
+/// triggers on new rows stand aside. They only ever name too many rows, never too few: a read through
 /// them still tests every condition of its own. The rows that were there before are taken in steps, and until the
 /// last step, each read takes the long way.
 namespace Lookups {
@@ -21,6 +22,13 @@ void drop(SqlSession &db);
 /// Begins when needed and fills a step. When either fails, as on a full disk, it drops what there is, so that the
 /// reads take the long way from then on. True when nothing is left to do.
 bool advance(SqlSession &db, int rowIds);
+
+/// Adds the rows to "main.<table>", one of the tables found by date, as SqlSession::insertAll() does. Meanwhile the
+/// triggers stand aside, and afterwards the lookups take in all the new rows at once.
+void insertAll(SqlSession &db, const char *table, const std::vector<SqlValues> &rows);
+/// The same, with the columns of each row but those left out.
+void insertAll(SqlSession &db, const char *table, const std::vector<const SqlValues *> &rows,
+               std::span<const std::string_view> leftOut = {});
 
 bool isComplete(SqlSession &db);
 
