@@ -3,7 +3,10 @@
 #include <QJsonObject>
 #include <QVariant>
 
-#include <map>
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
 #include <optional>
 #include <string_view>
 
@@ -28,8 +31,89 @@ private:
     QVariant m_value;
 };
 
-/// Values by parameter or column name. The names are literals of the program, never outside input.
-using SqlValues = std::map<std::string_view, SqlValue>;
+/// Values by parameter or column name, in the order of the names. The names are literals of the program, never outside
+/// input. A store makes thousands of these a second, so they lie in one block rather than a tree: changing the names
+/// moves the values, and a reference to one lasts only until then.
+class SqlValues
+{
+public:
+    using value_type = std::pair<std::string_view, SqlValue>;
+    using Entries = std::vector<value_type>;
+    using iterator = Entries::iterator;
+    using const_iterator = Entries::const_iterator;
+
+    SqlValues() = default;
+    /// Of two values of one name, the first is kept.
+    SqlValues(std::initializer_list<value_type> values) { insert(values); }
+
+    iterator begin() { return m_entries.begin(); }
+    iterator end() { return m_entries.end(); }
+    const_iterator begin() const { return m_entries.begin(); }
+    const_iterator end() const { return m_entries.end(); }
+    size_t size() const { return m_entries.size(); }
+    bool empty() const { return m_entries.empty(); }
+
+    const_iterator find(std::string_view name) const
+    {
+        const auto found = lowerBound(name);
+        return found != m_entries.end() && found->first == name ? found : m_entries.end();
+    }
+    iterator find(std::string_view name)
+    {
+        const auto found = lowerBound(name);
+        return found != m_entries.end() && found->first == name ? found : m_entries.end();
+    }
+    bool contains(std::string_view name) const { return find(name) != end(); }
+    /// Throws std::out_of_range when there is no such value.
+    const SqlValue &at(std::string_view name) const
+    {
+        const auto found = find(name);
+        if (found == end())
+            throw std::out_of_range("no value named " + std::string(name));
+        return found->second;
+    }
+
+    SqlValue &operator[](std::string_view name) { return emplace(name, SqlValue()).first->second; }
+    /// Adds the value unless one of that name is there.
+    std::pair<iterator, bool> emplace(std::string_view name, SqlValue value)
+    {
+        const auto found = lowerBound(name);
+        if (found != m_entries.end() && found->first == name)
+            return {found, false};
+        return {m_entries.emplace(found, name, std::move(value)), true};
+    }
+    void insert(std::initializer_list<value_type> values)
+    {
+        m_entries.reserve(m_entries.size() + values.size());
+        for (const value_type &value : values)
+            emplace(value.first, value.second);
+    }
+    size_t erase(std::string_view name)
+    {
+        const auto found = find(name);
+        if (found == end())
+            return 0;
+        m_entries.erase(found);
+        return 1;
+    }
+    template <class Predicate>
+    void eraseIf(Predicate predicate)
+    {
+        std::erase_if(m_entries, predicate);
+    }
+
+private:
+    Entries::iterator lowerBound(std::string_view name)
+    {
+        return std::ranges::lower_bound(m_entries, name, {}, &value_type::first);
+    }
+    Entries::const_iterator lowerBound(std::string_view name) const
+    {
+        return std::ranges::lower_bound(m_entries, name, {}, &value_type::first);
+    }
+
+    Entries m_entries;
+};
 
 /// Only these of the values.
 SqlValues pick(const SqlValues &values, std::initializer_list<std::string_view> names);

@@ -60,8 +60,9 @@ void LogMerge::findConcernedRows(const std::vector<SqlValues> &logs)
         Row &row = remember({stored["id"].toInteger(), stored["attlog_id"].toInt(), stored["status"].toInt(),
                              stored["child_id"].toInt(), stored["staff_id"].toInt(), stored["teacher_id"].toInt(),
                              Loose::toText(stored["action"])});
-        if (row.status == 0)
-            m_byReferenceCode[Loose::toText(stored["referenceCode"])].push_back(&row);
+        // An empty code matches nothing.
+        if (const Text code = Loose::toText(stored["referenceCode"]); row.status == 0 && !Manager::isTextEmpty(code))
+            m_byReferenceCode[*code].push_back(&row);
     }
 }
 
@@ -88,16 +89,17 @@ bool LogMerge::hasSameOwner(const Row &row, const SqlValues &log) const
 // compared, since the server gives those back in another form.
 void LogMerge::confirmPendingCopy(const SqlValues &log)
 {
-    const auto found = m_byReferenceCode.find(log.at("referenceCode").toText());
-    if (found == m_byReferenceCode.end() || Manager::isTextEmpty(found->first))
+    const Text code = log.at("referenceCode").toText();
+    const auto found = code ? m_byReferenceCode.find(*code) : m_byReferenceCode.end();
+    if (found == m_byReferenceCode.end())
         return;
     SqlValues columns = pick(log, {"attlog_id", "status", "date", "time", "datetime"});
     // What the server's copy lacks stays as it was recorded.
-    std::erase_if(columns, [](const auto &column) { return Manager::isTextEmpty(column.second.toText()); });
+    columns.eraseIf([](const auto &column) { return Manager::isTextEmpty(column.second.toText()); });
     if (!m_people.isStaff && log.at("session").toInt() > 0)
         columns["session"] = log.at("session");
 
-    for (Row *row : found->second) {
+    for (Row *row : *found) {
         const bool isSamePerson =
             hasSameOwner(*row, log) && (!m_people.isStaff || row->staffId == log.at("staff_id").toInt());
         if (row->status != 0 || !isSamePerson || row->action != log.at("action").toText())

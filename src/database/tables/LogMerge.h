@@ -4,7 +4,10 @@
 #include "events/Payloads.h"
 #include "platform/SqlUnit.h"
 
+#include <QHash>
+
 #include <deque>
+#include <unordered_map>
 
 /// Merges a list of the server's logs into the table. One pass finds the rows that the list can concern; the rules then
 /// run log by log against those, and write by row id.
@@ -44,8 +47,8 @@ private:
     People m_people;
     std::deque<Row> m_rows;
     /// A row that is confirmed also stays under its former id, so a match has to be checked.
-    std::map<int, std::vector<Row *>> m_byServerId;
-    std::map<Text, std::vector<Row *>> m_byReferenceCode;
+    std::unordered_map<int, std::vector<Row *>> m_byServerId;
+    QHash<QString, std::vector<Row *>> m_byReferenceCode;
     /// Of the list, as it is, unless its photos were refreshed by a later entry.
     std::vector<const SqlValues *> m_newLogs;
     std::deque<SqlValues> m_refreshedLogs;

@@ -100,8 +100,17 @@ void takeInDates(SqlSession &db, const QString &table, qint64 after, qint64 upTo
     const QString other = QString("SELECT id FROM main.%1 WHERE id > :after AND id <= :upto AND date IS NOT :date "
                                   "ORDER BY id LIMIT 1")
                               .arg(table);
-    const QString add =
-        QString("INSERT INTO temp.%1_dates (date, first, last) VALUES (:date, :first, :last)").arg(table);
+    // As a trigger does, the last span grows when it is of the date and no row lies between, so that a day that
+    // comes in batches keeps few spans.
+    const QString extend = QString(R"(
+        UPDATE temp.%1_dates SET last = :last WHERE rowid = (SELECT MAX(rowid) FROM temp.%1_dates) AND date IS :date
+            AND last < :first AND NOT EXISTS (SELECT 1 FROM main.%1 WHERE id > temp.%1_dates.last AND id < :first))")
+                               .arg(table);
+    const QString add = QString(R"(
+        INSERT INTO temp.%1_dates (date, first, last) SELECT :date, :first, :last WHERE NOT EXISTS (
+            SELECT 1 FROM temp.%1_dates WHERE rowid = (SELECT MAX(rowid) FROM temp.%1_dates) AND date IS :date
+                AND :first BETWEEN first AND last))")
+                            .arg(table);
     for (qint64 at = after; at < upTo;) {
         const SqlRows start = db.run(first, {{"after", at}, {"upto", upTo}});
         if (start.empty())
@@ -110,7 +119,9 @@ void takeInDates(SqlSession &db, const QString &table, qint64 after, qint64 upTo
         const SqlValue date = start[0]["date"];
         const SqlRows next = db.run(other, {{"after", firstId}, {"upto", upTo}, {"date", date}});
         const qint64 lastId = next.empty() ? upTo : next[0]["id"].toInteger() - 1;
-        db.run(add, {{"date", date}, {"first", firstId}, {"last", lastId}});
+        const SqlValues span{{"date", date}, {"first", firstId}, {"last", lastId}};
+        db.run(extend, span);
+        db.run(add, span);
         at = lastId;
     }
 }
