@@ -181,7 +181,14 @@ public:
             // SQLite takes a leading byte order mark as an instruction and drops it, so such a text is given one
             // more. Any other text stays where the value holds it until the statement is reset.
             const QString &text = *static_cast<const QString *>(variant.constData());
-            if (variant.typeId() != QMetaType::QString) {
+            const auto isAscii = [&text] {
+                return std::all_of(text.utf16(), text.utf16() + text.size(), [](char16_t c) { return c < 0x80; });
+            };
+            if (variant.typeId() == QMetaType::QString && text.size() > 64 && isAscii()) {
+                // Stored as it is, without SQLite's turn from UTF-16, which is slow for a photo's long text.
+                const QByteArray &ascii = m_kept.emplace_back(text.toLatin1());
+                result = sqlite3_bind_text(m_statement, position, ascii.constData(), int(ascii.size()), SQLITE_STATIC);
+            } else if (variant.typeId() != QMetaType::QString) {
                 result = bindText(position, variant.toString(), SQLITE_TRANSIENT);
             } else if (text.startsWith(QChar(QChar::ByteOrderMark))) {
                 result = bindText(position, QChar(QChar::ByteOrderMark) + text, SQLITE_TRANSIENT);
@@ -214,6 +221,7 @@ public:
         const auto reset = qScopeGuard([this] {
             sqlite3_reset(m_statement);
             sqlite3_clear_bindings(m_statement);
+            m_kept.clear();
         });
         SqlRows rows;
         QJsonObject pattern;
@@ -240,6 +248,7 @@ public:
         const auto reset = qScopeGuard([this] {
             sqlite3_reset(m_statement);
             sqlite3_clear_bindings(m_statement);
+            m_kept.clear();
         });
         const SqlCursor cursor(m_statement);
         for (;;) {
@@ -275,6 +284,8 @@ private:
 
     sqlite3 *m_db;
     sqlite3_stmt *m_statement = nullptr;
+    /// The texts bound until the statement is reset.
+    std::vector<QByteArray> m_kept;
 };
 
 struct SqlSession::File

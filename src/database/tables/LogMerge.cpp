@@ -36,8 +36,9 @@ SqlUnit LogMerge::removeOthers(const AttendanceLogList &logs, const QString &dat
         kept.emplace_back(log->logid);
     return [kept = std::move(kept), date, people](SqlSession &db) {
         setListed(db, kept);
-        db.run(QString("DELETE FROM main.attendance_log WHERE %1 AND date = :date AND attlog_id NOT IN temp.listed %2")
-                   .arg(people.logs, Lookups::narrowTo(db, {Lookups::onDate("attendance_log")})),
+        const QString test = QString("%1 AND attlog_id NOT IN temp.listed").arg(people.logs);
+        db.run(QString("DELETE FROM main.attendance_log WHERE %1 AND date = :date %2")
+                   .arg(test, Lookups::narrowTo(db, {Lookups::onDate("attendance_log", ":date", test)})),
                {{"date", date}});
     };
 }

@@ -292,11 +292,11 @@ bool Lookups::isComplete(SqlSession &db)
     return exists(db, COMPLETE);
 }
 
-QString Lookups::onDate(const char *table, const char *dateParameter)
+QString Lookups::onDate(const char *table, const char *dateParameter, const QString &alsoTest)
 {
     return QString("SELECT x.id FROM temp.%1 s CROSS JOIN main.%2 x ON x.id BETWEEN s.first AND s.last "
-                   "WHERE s.date = %3 AND x.date = %3")
-        .arg(datesOf(table), table, dateParameter);
+                   "WHERE s.date = %3 AND x.date = %3%4")
+        .arg(datesOf(table), table, dateParameter, alsoTest.isEmpty() ? QString() : " AND " + alsoTest);
 }
 
 QString Lookups::unconfirmed()

@@ -36,7 +36,8 @@ bool isComplete(SqlSession &db);
 
 /// The rows of "main.<table>" whose date is the parameter of that name. The table is one of attendance_log,
 /// attendance and attendance_teacher.
-QString onDate(const char *table, const char *dateParameter = ":date");
+/// A further test of those rows, whose columns it names without a table, spares the statement a look at the others.
+QString onDate(const char *table, const char *dateParameter = ":date", const QString &alsoTest = {});
 /// The logs whose status is 0.
 QString unconfirmed();
 /// The logs whose server id, between the two parameters, passes the test, which names it "x.attlog_id".
