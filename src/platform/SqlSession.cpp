@@ -419,6 +419,45 @@ void SqlSession::insertAll(const QString &table, const std::vector<const SqlValu
     }
 }
 
+// The rows come as a list of values, whose columns are named by their places: the key first.
+void SqlSession::updateAll(const QString &table, std::string_view keyColumn,
+                           const std::vector<std::pair<SqlValue, SqlValues>> &rows)
+{
+    constexpr size_t MOST_ROWS = 64;
+    if (rows.empty())
+        return;
+    const SqlValues &first = rows.front().second;
+    QString assignments;
+    int place = 1;
+    for (const auto &entry : first) {
+        if (!assignments.isEmpty())
+            assignments += QLatin1StringView(", ");
+        assignments += nameOf(entry.first) + QLatin1StringView(" = v.column") + QString::number(++place);
+    }
+    for (size_t done = 0; done < rows.size();) {
+        size_t count = MOST_ROWS;
+        while (count > rows.size() - done)
+            count /= 2;
+        Statement &statement = File::prepare(
+            m_file.get(), "UPDATE " + table + " AS t SET " + assignments + " FROM (VALUES "
+                              + rowPlaceholders(qsizetype(first.size()) + 1, count) + ") AS v WHERE t."
+                              + nameOf(keyColumn) + " = v.column1");
+        int position = 0;
+        for (size_t n = done; n < done + count; ++n) {
+            const auto &[key, columns] = rows[n];
+            statement.bind(++position, key);
+            auto expected = first.begin();
+            for (const auto &[name, value] : columns) {
+                if (columns.size() != first.size() || expected++->first != name)
+                    throw SqlError("the rows name different columns");
+                statement.bind(++position, value);
+            }
+        }
+        statement.run();
+        done += count;
+    }
+}
+
 void SqlSession::update(const QString &table, const SqlValues &columns, const SqlValues &key, bool onlyWhenChanged)
 {
     const QLatin1StringView equals(" = ");

@@ -62,6 +62,10 @@ public:
     /// The same, with the columns of each row but those left out, and without a copy of the rows.
     void insertAll(const QString &table, const std::vector<const SqlValues *> &rows,
                    std::span<const std::string_view> leftOut = {});
+    /// Sets the columns of each row whose key column holds the row's key, in a few statements for many rows. All of
+    /// them set the same columns, and no key comes twice.
+    void updateAll(const QString &table, std::string_view keyColumn,
+                   const std::vector<std::pair<SqlValue, SqlValues>> &rows);
     /// Sets the columns on the rows that equal the key in all its columns. With onlyWhenChanged, a row that holds
     /// these values already is left as it is: it is not written again, and its triggers do not fire.
     void update(const QString &table, const SqlValues &columns, const SqlValues &key, bool onlyWhenChanged = false);

@@ -90,6 +90,7 @@ void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
     // A pending log of the day is named by both the day and the pending logs; other logs named twice are found
     // next to each other once in order.
     QSet<qint64> pendingSeen;
+    m_people.reserve(std::clamp(highest - lowest + 1, 1, 1 << 12));
     db.each(selectLogs(db, query), values, [&](const SqlCursor &log) {
         const qint64 id = log.integer(ID);
         const bool isPending = log.integer(IS_PENDING_LOG) == 1;
@@ -102,6 +103,9 @@ void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
         if (log.integer(IS_OF_DAY) != 1)
             return;
         const QByteArrayView action = log.bytes(ACTION);
+        // A person has a few logs a day.
+        if (person.logs.empty())
+            person.logs.reserve(8);
         Log &added = person.logs.emplace_back();
         added.id = id;
         added.action.assign(action.data(), size_t(action.size()));

@@ -105,7 +105,7 @@ void LogMerge::confirmPendingCopy(const SqlValues &log)
             hasSameOwner(*row, log) && (!m_people.isStaff || row->staffId == log.at("staff_id").toInt());
         if (row->status != 0 || !isSamePerson || row->action != log.at("action").toText())
             continue;
-        m_db.update(LOG_TABLE, columns, {{"id", row->id}});
+        m_confirmations.emplace_back(row->id, columns);
         row->status = 1;
         row->serverId = log.at("attlog_id").toInt();
         m_byServerId[row->serverId].push_back(row);
@@ -145,11 +145,23 @@ void LogMerge::insertIfNew(const SqlValues &log)
     remember(std::move(row));
 }
 
-// No step of the merge reads the table after its first pass, so the new logs can wait until the end and be stored
-// together, in the order of the list. Most of a list is stored already, so a new log is not copied; a staff member's
+// No step of the merge reads the table after its first pass, so the confirmations and the new logs can wait until the
+// end and be stored together, in the order of the list. Most of a list is stored already, so a new log is not copied; a staff member's
 // log leaves out what only a child's has, and a child's the staff id.
 void LogMerge::storeNewLogs()
 {
+    // The confirmations, too, each run of them that sets the same columns.
+    for (auto run = m_confirmations.begin(); run != m_confirmations.end();) {
+        const auto isAlike = [&](const auto &confirmation) {
+            return std::ranges::equal(confirmation.second, run->second, {}, &SqlValues::value_type::first,
+                                      &SqlValues::value_type::first);
+        };
+        const auto end = std::find_if_not(run, m_confirmations.end(), isAlike);
+        m_db.updateAll(LOG_TABLE, "id", {run, end});
+        run = end;
+    }
+    m_confirmations.clear();
+
     static constexpr std::string_view NOT_OF_STAFF[]{"session", "authWith", "authWithId", "authWithImage"};
     static constexpr std::string_view NOT_OF_CHILDREN[]{"staff_id"};
     using Names = std::span<const std::string_view>;

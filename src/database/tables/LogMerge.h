@@ -52,4 +52,6 @@ private:
     /// Of the list, as it is, unless its photos were refreshed by a later entry.
     std::vector<const SqlValues *> m_newLogs;
     std::deque<SqlValues> m_refreshedLogs;
+    /// The pending copies that the list confirms: their row ids and new values.
+    std::vector<std::pair<SqlValue, SqlValues>> m_confirmations;
 };
