@@ -84,6 +84,12 @@ public:
     }
     void insert(std::initializer_list<value_type> values)
     {
+        // Values listed in the order of their names go in as they are.
+        const auto isAfter = [](const value_type &one, const value_type &next) { return one.first >= next.first; };
+        if (m_entries.empty() && std::adjacent_find(values.begin(), values.end(), isAfter) == values.end()) {
+            m_entries.assign(values);
+            return;
+        }
         m_entries.reserve(m_entries.size() + values.size());
         for (const value_type &value : values)
             emplace(value.first, value.second);

@@ -11,13 +11,14 @@ using DayWrites::Columns;
 
 SqlValues dayColumns(const Attendance &person, People people, Columns columns)
 {
+    // In the order of the names, which spares sorting them.
     SqlValues row{{"img", person.img},
-                  {"mode", person.mode},
-                  {"visualcheck", person.visualCheck},
-                  {"tempcheck", person.tempCheck},
                   {"last_updated", person.lastUpdated},
+                  {"mode", person.mode},
                   {"remark", person.remarks},
-                  {"visualCheckItems", person.visualCheckListsString}};
+                  {"tempcheck", person.tempCheck},
+                  {"visualCheckItems", person.visualCheckListsString},
+                  {"visualcheck", person.visualCheck}};
     if (people.isStaff) {
         row.insert({{"teacher_id", person.teacherId}, {"name", person.teacherName}});
         return row;

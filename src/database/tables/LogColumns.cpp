@@ -4,22 +4,23 @@
 
 SqlValues logColumns(const AttendanceLog &log)
 {
-    return {{"attlog_id", log.logid},
-            {"child_id", log.childId},
-            {"staff_id", log.staffId},
-            {"teacher_id", log.teacherId},
-            {"teacherName", log.teacherName},
-            {"session", log.session},
-            {"remark", log.remark},
-            {"date", log.date},
-            {"time", log.time},
-            {"action", log.action},
-            {"status", log.status},
-            {"referenceCode", log.referenceCode},
-            {"datetime", log.datetime},
+    // In the order of the names, which spares sorting them.
+    return {{"action", log.action},
+            {"attlog_id", log.logid},
             {"authWith", log.authWith},
             {"authWithId", log.authWithId},
             {"authWithImage", log.authWithImage},
+            {"child_id", log.childId},
+            {"date", log.date},
+            {"datetime", log.datetime},
+            {"referenceCode", log.referenceCode},
+            {"remark", log.remark},
+            {"session", log.session},
+            {"staff_id", log.staffId},
+            {"status", log.status},
+            {"teacherName", log.teacherName},
+            {"teacher_id", log.teacherId},
+            {"time", log.time},
             {"visualCheckImages", log.visualCheckImages}};
 }
 
