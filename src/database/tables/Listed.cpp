@@ -40,10 +40,11 @@ std::optional<QString> asWholeNumbers(const std::vector<SqlValue> &values)
 // Ids, which most lists are, go in as one text, and so in one statement.
 void setListed(SqlSession &db, const std::vector<SqlValue> &values)
 {
-    db.run("CREATE TEMP TABLE IF NOT EXISTS listed (value)");
+    // Its own index spares every test against the list an index of its own. A value listed twice counts once.
+    db.run("CREATE TEMP TABLE IF NOT EXISTS listed (value PRIMARY KEY) WITHOUT ROWID");
     db.run("DELETE FROM temp.listed");
     if (const std::optional<QString> numbers = asWholeNumbers(values)) {
-        db.run("INSERT INTO temp.listed SELECT value FROM json_each(:numbers)", {{"numbers", *numbers}});
+        db.run("INSERT OR IGNORE INTO temp.listed SELECT value FROM json_each(:numbers)", {{"numbers", *numbers}});
         return;
     }
     for (size_t first = 0; first < values.size(); first += VALUES_A_STATEMENT) {
@@ -55,7 +56,8 @@ void setListed(SqlSession &db, const std::vector<SqlValue> &values)
             rows.append(QString("(:%1)").arg(QString::fromStdString(name)));
         }
         // A NULL in the list would make "NOT IN" false for every row.
-        db.run("INSERT INTO temp.listed SELECT column1 FROM (VALUES " + rows.join(", ") + ") WHERE column1 IS NOT NULL",
+        db.run("INSERT OR IGNORE INTO temp.listed SELECT column1 FROM (VALUES " + rows.join(", ")
+                   + ") WHERE column1 IS NOT NULL",
                bound);
     }
 }
