@@ -1,7 +1,6 @@
 #include "database/tables/DayLogs.h"
 
 #include "core/LooseValue.h"
-#include "database/tables/LogColumns.h"
 #include "database/tables/Lookups.h"
 #include "models/vo/AttendanceLog.h"
 #include "models/vo/AttendanceModeType.h"
@@ -10,39 +9,33 @@
 
 namespace {
 
-constexpr auto LOG_KEYS = "x.id, x.child_id, x.staff_id, x.action, x.remark, x.session, x.datetime, x.date, "
-                          "x.attlog_id, x.status";
-
-/// Where the logs are read from: the whole table, or what the lookups lead to. The lookups may name a row twice.
-QString sourceOf(SqlSession &db, const DayLogs::Query &query)
-{
-    if (!Lookups::isComplete(db))
-        return "main.attendance_log";
-    QStringList parts;
-    if (query.date) {
-        parts.append(QString("SELECT %1 FROM temp.attendance_log_dates s CROSS JOIN main.attendance_log x "
-                             "ON x.id BETWEEN s.first AND s.last WHERE s.date = :date")
-                         .arg(LOG_KEYS));
-    }
-    if (query.countsPending) {
-        parts.append(QString("SELECT %1 FROM temp.unconfirmed_logs u CROSS JOIN main.attendance_log x ON x.id = u.id")
-                         .arg(LOG_KEYS));
-    }
-    return '(' + parts.join(" UNION ALL ") + ')';
-}
-
 // The id comes early in a stored row, so testing it first spares a read for a few people most of the decoding. The
 // session matters only to the logs stored last. The few logs of each person are put in order here, which spares
-// sorting them all.
-QString selectLogs(SqlSession &db, const DayLogs::Query &query)
+// sorting them all. Through the lookups, the day's logs and the pending ones are read each by a statement of its own,
+// and a log may come more than once.
+QStringList selectLogs(SqlSession &db, const DayLogs::Query &query)
 {
-    const QString wanted = query.countsPending ? QString("(date = :date OR %1)").arg(IS_PENDING) : "date = :date";
+    const QString pending = "(x.attlog_id IS 0 AND x.status IS 0)";
+    const QString wanted = query.countsPending ? QString("(x.date = :date OR %1)").arg(pending) : "x.date = :date";
     const bool isByTime = query.latest == DayLogs::Latest::ByTime;
-    return QString(R"(
-        SELECT id, %1 AS person, action, remark, %2, datetime, date = :date AS isOfDay, %3 AS isPending
-        FROM %4 WHERE %5 %1 BETWEEN :lowest AND :highest AND %6)")
-        .arg(query.people.logColumn, isByTime ? "NULL" : "session", IS_PENDING, sourceOf(db, query),
-             query.people.isStaff ? "child_id = 0 AND" : "", wanted);
+    const auto select = [&](const QString &source, const QString &test) {
+        return QString(R"(
+            SELECT x.id, x.%1 AS person, x.action, x.remark, %2, x.datetime, x.date = :date AS isOfDay, %3 AS isPending
+            FROM %4 WHERE %5 %6 x.%1 BETWEEN :lowest AND :highest AND %7)")
+            .arg(query.people.logColumn, isByTime ? "NULL" : "x.session", pending, source, test,
+                 query.people.isStaff ? "x.child_id = 0 AND" : "", wanted);
+    };
+    if (!Lookups::isComplete(db))
+        return {select("main.attendance_log x", "")};
+    QStringList statements;
+    if (query.date) {
+        statements.append(select("temp.attendance_log_dates s CROSS JOIN main.attendance_log x "
+                                 "ON x.id BETWEEN s.first AND s.last",
+                                 "s.date = :date AND"));
+    }
+    if (query.countsPending)
+        statements.append(select("temp.unconfirmed_logs u CROSS JOIN main.attendance_log x ON x.id = u.id", ""));
+    return statements;
 }
 
 enum Column { ID, PERSON, ACTION, REMARK, SESSION, DATE_TIME, IS_OF_DAY, IS_PENDING_LOG };
@@ -91,7 +84,7 @@ void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
     // next to each other once in order.
     QSet<qint64> pendingSeen;
     m_people.reserve(std::clamp(highest - lowest + 1, 1, 1 << 12));
-    db.each(selectLogs(db, query), values, [&](const SqlCursor &log) {
+    const auto take = [&](const SqlCursor &log) {
         const qint64 id = log.integer(ID);
         const bool isPending = log.integer(IS_PENDING_LOG) == 1;
         if (isPending && pendingSeen.contains(id))
@@ -125,7 +118,9 @@ void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
         } else {
             time.longText = text.toByteArray();
         }
-    });
+    };
+    for (const QString &statement : selectLogs(db, query))
+        db.each(statement, values, take);
     for (Person &person : m_people) {
         std::ranges::sort(person.logs, [&](const Log &a, const Log &b) { return isLater(a, b, query.latest); });
         const auto repeated = std::ranges::unique(person.logs, {}, &Log::id);
