@@ -304,6 +304,8 @@ protected:
         db.run("DELETE FROM attendance_log WHERE id % :step = 0 OR date = :date AND status = 1", values);
         db.run("DELETE FROM attendance WHERE id % :step = 1", values);
         db.run("UPDATE attendance SET child_id = :person WHERE id % :step = 2", values);
+        // A row that changes its date may then lie in two spans of the lookups.
+        db.run("UPDATE attendance SET date = :date WHERE id % :step = 3", values);
         db.run("UPDATE attendance_log SET date = :date, status = 1 - status WHERE id % :step = 1", values);
     }
 

@@ -10,6 +10,8 @@
 #include "models/vo/Attendance.h"
 #include "models/vo/AttendanceModeType.h"
 
+#include <QSet>
+
 #include <array>
 
 namespace {
@@ -51,12 +53,19 @@ constexpr int CHILD_ID_COLUMN = 1;
 
 using OwnColumns = std::array<QJsonValue, std::size(OWN_COLUMNS)>;
 
-QString selectOwnColumns()
+/// A read of all rows that pass the clauses goes through the lookups in one pass and may find a row twice; one that
+/// takes only some of them is led by the lookups to each row once. Children of one name come in the order in which
+/// they were stored, either way.
+QString selectOwnColumns(SqlSession &db, bool isWhole)
 {
     QStringList names;
     for (const QLatin1StringView name : OWN_COLUMNS)
-        names.append(name);
-    return "SELECT " + names.join(", ") + " FROM main.attendance WHERE date = :date";
+        names.append("x." + name);
+    if (isWhole && Lookups::isComplete(db)) {
+        return "SELECT " + names.join(", ") + " FROM " + Lookups::spansOf("attendance")
+               + " CROSS JOIN main.attendance x ON x.id BETWEEN s.first AND s.last WHERE s.date = :date AND x.date = :date";
+    }
+    return "SELECT " + names.join(", ") + " FROM main.attendance x WHERE date = :date" + ofDate(db, CHILDREN);
 }
 
 /// The columns of a child row that its logs give.
@@ -94,9 +103,15 @@ DayReads::Making derivedChildren(const QString &date, const QString &clauses, Sq
                                  bool withPendingCount = false, bool isOne = false)
 {
     values["date"] = date;
-    return [date, clauses, values = std::move(values), withPendingCount, isOne](SqlSession &db) -> std::any {
+    const bool isWhole = !clauses.contains("LIMIT");
+    return [date, clauses, values = std::move(values), withPendingCount, isOne, isWhole](SqlSession &db) -> std::any {
         std::vector<OwnColumns> rows;
-        db.each(selectOwnColumns() + ofDate(db, CHILDREN) + ' ' + clauses, values, [&rows](const SqlCursor &row) {
+        QSet<qint64> seen;
+        db.each(selectOwnColumns(db, isWhole) + ' ' + clauses, values, [&](const SqlCursor &row) {
+            if (const qint64 id = row.integer(0); !seen.contains(id))
+                seen.insert(id);
+            else
+                return;
             OwnColumns &own = rows.emplace_back();
             for (size_t n = 0; n < own.size(); ++n)
                 own[n] = row.value(int(n));
@@ -136,14 +151,14 @@ DayReads::Making DayReads::childrenOfClass(const QString &date, int classId, con
                                            bool withPendingCount)
 {
     const QString idTest = onlyIds ? "AND child_id IN temp.listed" : "";
-    const Making read = derivedChildren(date, "AND classIds LIKE :class " + idTest + " ORDER BY childName",
+    const Making read = derivedChildren(date, "AND classIds LIKE :class " + idTest + " ORDER BY childName, id",
                                         {{"class", classPattern(classId)}}, withPendingCount);
     return onlyIds ? makingWithListedIds(onlyIds, read) : read;
 }
 
 DayReads::Making DayReads::allChildren(const QString &date, bool withPendingCount)
 {
-    return derivedChildren(date, "ORDER BY childName", {}, withPendingCount);
+    return derivedChildren(date, "ORDER BY childName, id", {}, withPendingCount);
 }
 
 DayReads::Making DayReads::recentChildren(const QString &date, int limit)

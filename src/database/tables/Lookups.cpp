@@ -299,6 +299,11 @@ QString Lookups::onDate(const char *table, const char *dateParameter, const QStr
         .arg(datesOf(table), table, dateParameter, alsoTest.isEmpty() ? QString() : " AND " + alsoTest);
 }
 
+QString Lookups::spansOf(const char *table)
+{
+    return QString("temp.%1 s").arg(datesOf(table));
+}
+
 QString Lookups::unconfirmed()
 {
     return "SELECT id FROM temp.unconfirmed_logs";

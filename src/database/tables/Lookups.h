@@ -38,6 +38,9 @@ bool isComplete(SqlSession &db);
 /// attendance and attendance_teacher.
 /// A further test of those rows, whose columns it names without a table, spares the statement a look at the others.
 QString onDate(const char *table, const char *dateParameter = ":date", const QString &alsoTest = {});
+/// The spans of rows of each date of "main.<table>", as "s" with the columns date, first and last: the rows of a date
+/// lie among the ids from first to last of its spans, and a row may lie in more than one.
+QString spansOf(const char *table);
 /// The logs whose status is 0.
 QString unconfirmed();
 /// The logs whose server id, between the two parameters, passes the test, which names it "x.attlog_id".
