@@ -19,8 +19,9 @@ QString datesOf(const char *table)
     return QString(table) + "_dates";
 }
 
-/// A trigger's body names tables without a schema; "temp" comes first in the search.
-QStringList makeDated(const char *table)
+/// A trigger's body names tables without a schema; "temp" comes first in the search. What else a new row brings to
+/// the lookups goes into the same trigger, since each trigger costs every new row a run of its own.
+QStringList makeDated(const char *table, const QString &alsoOnInsert = {})
 {
     const QString dates = datesOf(table);
     // A new row extends the last span when that is of its date and no other row lies between them.
@@ -34,8 +35,8 @@ QStringList makeDated(const char *table)
     return {
         QString("CREATE TEMP TABLE %1 (date, first INTEGER, last INTEGER)").arg(dates),
         QString("CREATE INDEX temp.%1_by_date ON %1 (date)").arg(dates),
-        QString("CREATE TEMP TRIGGER %1_after_insert AFTER INSERT ON main.%2 %3 BEGIN %4 END")
-            .arg(dates, table, NO_BATCH, add),
+        QString("CREATE TEMP TRIGGER %1_after_insert AFTER INSERT ON main.%2 %3 BEGIN %4 %5 END")
+            .arg(dates, table, NO_BATCH, add, alsoOnInsert),
         QString("CREATE TEMP TRIGGER %1_after_update AFTER UPDATE OF id, date ON main.%2 "
                 "WHEN NEW.id IS NOT OLD.id OR NEW.date IS NOT OLD.date BEGIN %3 END")
             .arg(dates, table, add),
@@ -69,24 +70,28 @@ QStringList makeChildRows()
     };
 }
 
-QStringList makeLogKeys()
+/// What a new log brings to the lookups of the server ids and of the pending logs.
+QString logKeysOfNew()
 {
-    const QString add = QString(R"(
+    return QString(R"(
         INSERT OR IGNORE INTO server_id_zones SELECT NEW.id >> %1, NEW.attlog_id, NEW.attlog_id
             WHERE NEW.attlog_id IS NOT NULL;
         UPDATE server_id_zones SET lowest = MIN(lowest, NEW.attlog_id), highest = MAX(highest, NEW.attlog_id)
             WHERE block = NEW.id >> %1 AND NEW.attlog_id IS NOT NULL;
         INSERT OR IGNORE INTO unconfirmed_logs SELECT NEW.id WHERE NEW.status = 0;)")
-                            .arg(ZONE_BITS);
+        .arg(ZONE_BITS);
+}
+
+/// A new log is taken in by the trigger of the dates.
+QStringList makeLogKeys()
+{
     const QString remove = "DELETE FROM unconfirmed_logs WHERE id = OLD.id;";
     return {
         "CREATE TEMP TABLE unconfirmed_logs (id INTEGER PRIMARY KEY)",
         "CREATE TEMP TABLE server_id_zones (block INTEGER PRIMARY KEY, lowest, highest)",
-        QString("CREATE TEMP TRIGGER log_keys_after_insert AFTER INSERT ON main.attendance_log %1 BEGIN %2 END")
-            .arg(NO_BATCH, add),
         QString("CREATE TEMP TRIGGER log_keys_after_update AFTER UPDATE OF id, attlog_id, status "
                 "ON main.attendance_log BEGIN %1 %2 END")
-            .arg(remove, add),
+            .arg(remove, logKeysOfNew()),
         QString("CREATE TEMP TRIGGER log_keys_after_delete AFTER DELETE ON main.attendance_log BEGIN %1 END")
             .arg(remove),
     };
@@ -185,10 +190,11 @@ void Lookups::begin(SqlSession &db)
     if (exists(db, "lookup_fill"))
         return;
     QStringList statements{QString("CREATE TEMP TABLE %1 (tab)").arg(BATCH)};
-    for (const char *table : DATED)
-        statements += makeDated(table);
-    statements += makeChildRows();
+    // The tables come before the triggers that write to them.
     statements += makeLogKeys();
+    for (const char *table : DATED)
+        statements += makeDated(table, QString(table) == "attendance_log" ? logKeysOfNew() : QString());
+    statements += makeChildRows();
     for (const QString &statement : statements)
         db.run(statement);
     db.run("CREATE TEMP TABLE lookup_fill (tab PRIMARY KEY, upto INTEGER, stop INTEGER)");
