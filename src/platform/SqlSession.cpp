@@ -149,12 +149,14 @@ public:
     {
         const QByteArray text = sql.toUtf8();
         const char *tail = nullptr;
-        if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &m_statement,
-                               &tail)
+        if (sqlite3_prepare_v3(db, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &m_statement, &tail)
             != SQLITE_OK)
             fail();
-        if (!QByteArrayView(tail, text.constEnd() - tail).trimmed().isEmpty())
+        if (!QByteArrayView(tail, text.constEnd() - tail).trimmed().isEmpty()) {
+            // A statement left unfinished would keep the file open.
+            sqlite3_finalize(m_statement);
             throw SqlError("Unable to execute multiple statements at a time");
+        }
         if (!m_statement)
             throw SqlError("the statement is empty");
     }
@@ -342,6 +344,11 @@ void SqlSession::close()
     m_file.reset();
 }
 
+bool SqlSession::isInTransaction() const
+{
+    return m_file && sqlite3_get_autocommit(m_file->handle) == 0;
+}
+
 SqlRows SqlSession::run(const QString &sql, const SqlValues &values)
 {
     Statement &statement = File::prepare(m_file.get(), sql);
@@ -349,8 +356,7 @@ SqlRows SqlSession::run(const QString &sql, const SqlValues &values)
     return statement.run();
 }
 
-void SqlSession::each(const QString &sql, const SqlValues &values,
-                      const std::function<void(const SqlCursor &)> &take)
+void SqlSession::each(const QString &sql, const SqlValues &values, const std::function<void(const SqlCursor &)> &take)
 {
     Statement &statement = File::prepare(m_file.get(), sql);
     statement.bindNamed({}, values);
@@ -438,10 +444,10 @@ void SqlSession::updateAll(const QString &table, std::string_view keyColumn,
         size_t count = MOST_ROWS;
         while (count > rows.size() - done)
             count /= 2;
-        Statement &statement = File::prepare(
-            m_file.get(), "UPDATE " + table + " AS t SET " + assignments + " FROM (VALUES "
-                              + rowPlaceholders(qsizetype(first.size()) + 1, count) + ") AS v WHERE t."
-                              + nameOf(keyColumn) + " = v.column1");
+        Statement &statement =
+            File::prepare(m_file.get(), "UPDATE " + table + " AS t SET " + assignments + " FROM (VALUES "
+                                            + rowPlaceholders(qsizetype(first.size()) + 1, count) + ") AS v WHERE t."
+                                            + nameOf(keyColumn) + " = v.column1");
         int position = 0;
         for (size_t n = done; n < done + count; ++n) {
             const auto &[key, columns] = rows[n];

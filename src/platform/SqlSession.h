@@ -50,6 +50,9 @@ public:
     void open(const QString &path);
     void close();
 
+    /// Whether a transaction is open, which SQLite may also have ended by itself after a failure.
+    bool isInTransaction() const;
+
     /// Runs one statement, whose parameters are written ":name". Values that it does not name are ignored.
     SqlRows run(const QString &sql, const SqlValues &values = {});
     /// Runs one statement as run() does, and gives each of its rows to the function as it is read.

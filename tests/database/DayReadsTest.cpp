@@ -84,16 +84,15 @@ QStringList described(const AttendanceList &children)
         QStringList items;
         for (const VisualCheck &item : child->visualCheckLists.value_or(VisualCheckList()))
             items.append(described(item.title) + '=' + described(item.value) + '/' + described(item.checked));
-        lines.append(QStringList{QString::number(child->id), QString::number(child->childId),
-                                 described(child->childName), QString::number(child->teacherId),
-                                 described(child->teacherName), described(child->img), QString::number(child->mode),
-                                 QString::number(child->visualCheck),
-                                 child->visualCheckLists ? '[' + items.join(',') + ']' : "no items",
-                                 described(child->tempCheck), QString::number(child->stuSession),
-                                 described(child->remarks), described(child->lastUpdated), described(child->classIds),
-                                 QString::number(child->pendingLogCount), described(child->cardNumber),
-                                 described(child->username)}
-                         .join(" | "));
+        lines.append(
+            QStringList{QString::number(child->id), QString::number(child->childId), described(child->childName),
+                        QString::number(child->teacherId), described(child->teacherName), described(child->img),
+                        QString::number(child->mode), QString::number(child->visualCheck),
+                        child->visualCheckLists ? '[' + items.join(',') + ']' : "no items", described(child->tempCheck),
+                        QString::number(child->stuSession), described(child->remarks), described(child->lastUpdated),
+                        described(child->classIds), QString::number(child->pendingLogCount),
+                        described(child->cardNumber), described(child->username)}
+                .join(" | "));
     }
     return lines;
 }
@@ -464,6 +463,66 @@ TEST_F(ReadingThroughLookups, TakeTheLongWayWhenABatchDoesNotFitIntoThem)
     EXPECT_EQ(count(), before + 2000);
     EXPECT_FALSE(Lookups::isComplete(db));
     expectSameAsPlainReading();
+}
+
+TEST_F(ReadingThroughLookups, KeepAListLoadWholeOrNotAtAllWhenABatchDoesNotFitIntoThem)
+{
+    for (int day = 0; day < 5; ++day)
+        addDay();
+    Lookups::begin(db);
+    while (!Lookups::advance(db, 100)) {
+    }
+    AttendanceLogPtr pending = anyLog();
+    pending->status = 0;
+    pending->logid = 0;
+    const auto count = [this](const char *table) {
+        return plain(QString("SELECT COUNT(*) AS n FROM %1").arg(table))[0]["n"].toInt();
+    };
+    const int rowsBefore = count("attendance");
+    const int logsBefore = count("attendance_log");
+
+    // As a list load's transaction runs, a unit of it fails or the writes after it go into the same transaction.
+    db.run("BEGIN");
+    db.insert("attendance", {{"child_id", 99}, {"date", anyDate()}});
+    db.run("PRAGMA temp.max_page_count = " + db.run("PRAGMA temp.page_count")[0]["page_count"].toVariant().toString());
+    bool hasFailed = false;
+    try {
+        Lookups::insertAll(db, "attendance_log", std::vector<SqlValues>(2000, logColumns(*pending)));
+    } catch (const SqlError &) {
+        hasFailed = true;
+    }
+    if (hasFailed && db.isInTransaction())
+        db.run("ROLLBACK");
+    if (!hasFailed) {
+        ASSERT_TRUE(db.isInTransaction());
+        db.run("COMMIT");
+    }
+    EXPECT_EQ(count("attendance"), rowsBefore + (hasFailed ? 0 : 1));
+    EXPECT_EQ(count("attendance_log"), logsBefore + (hasFailed ? 0 : 2000));
+    expectSameAsPlainReading();
+}
+
+// Server ids grow in the order in which the logs are stored, so each block of row ids holds a range of its own.
+TEST_F(ReadingThroughLookups, FindEveryLogOfABlockByItsServerId)
+{
+    constexpr int BLOCK = 1 << 10;
+    AttendanceLogList firstDay;
+    for (int id = 1; id <= BLOCK + 76; ++id) {
+        AttendanceLogPtr entry = anyLog();
+        entry->childId = 1;
+        entry->status = 1;
+        entry->logid = 5000 + id;
+        entry->date = id <= BLOCK ? "01 March 2024" : "02 March 2024";
+        if (id <= BLOCK)
+            firstDay.push_back(entry);
+        db.insert("attendance_log", logColumns(*entry));
+    }
+    Lookups::begin(db);
+    while (!Lookups::advance(db, 100)) {
+    }
+    LogMerge::merge(firstDay, CHILDREN)(db);
+    EXPECT_EQ(plain("SELECT COUNT(*) AS n FROM attendance_log")[0]["n"].toInt(), BLOCK + 76);
+    EXPECT_EQ(LogReads::byId(5000 + BLOCK, true)(db).size(), 1U);
 }
 
 QByteArray hashOf(const QString &path)

@@ -137,7 +137,7 @@ void takeInServerIds(SqlSession &db, qint64 after, qint64 upTo)
     for (qint64 block = (after + 1) >> ZONE_BITS; block <= upTo >> ZONE_BITS; ++block) {
         db.run(R"(
             INSERT INTO temp.server_id_zones SELECT :block, MIN(attlog_id), MAX(attlog_id) FROM main.attendance_log
-            WHERE id > MAX(:after, :block << :bits) AND id <= MIN(:upto, ((:block + 1) << :bits) - 1)
+            WHERE id > MAX(:after, (:block << :bits) - 1) AND id <= MIN(:upto, ((:block + 1) << :bits) - 1)
                 AND attlog_id IS NOT NULL HAVING COUNT(attlog_id) > 0
             ON CONFLICT (block) DO UPDATE SET lowest = MIN(lowest, excluded.lowest),
                                               highest = MAX(highest, excluded.highest))",
@@ -259,7 +259,8 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<con
                         std::span<const std::string_view> leftOut)
 {
     const QString target = QString("main.") + table;
-    const bool namesId = !rows.empty() && rows.front()->contains("id") && std::ranges::find(leftOut, "id") == leftOut.end();
+    const bool namesId =
+        !rows.empty() && rows.front()->contains("id") && std::ranges::find(leftOut, "id") == leftOut.end();
     if (rows.empty() || namesId || !exists(db, "lookup_fill")) {
         db.insertAll(target, rows, leftOut);
         return;
@@ -273,12 +274,17 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<con
         failure = error;
     }
     // Also after a failure half-way, the rows that went in before it are named, unless the lookups go.
+    const bool wasInTransaction = db.isInTransaction();
     try {
         db.run(QString("DELETE FROM temp.%1").arg(BATCH));
         takeInRows(db, table, before, greatestId(db, table), isCounted("id"));
     } catch (const SqlError &error) {
         qInfo("Reads take the long way, since their lookups could not take in new rows: %s", error.what());
         drop(db);
+        // On a full disk or memory SQLite may have rolled back the whole transaction, which the writes that follow
+        // must not take for one still open.
+        if (wasInTransaction && !db.isInTransaction() && !failure)
+            failure = error;
     }
     if (failure)
         throw *failure;
