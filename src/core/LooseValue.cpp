@@ -30,8 +30,10 @@ bool isDigit(QChar character)
 
 double Loose::number(const Text &text)
 {
-    static const QRegularExpression decimal(R"(\A[+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][+-]?[0-9]+)?\z)");
-    static const QRegularExpression hexadecimal(R"(\A[+-]?0[xX][0-9a-fA-F]{1,15}\z)");
+    // The store's thread reads numbers too, so each thread has patterns of its own.
+    static thread_local const QRegularExpression decimal(
+        R"(\A[+-]?(?:[0-9]+(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][+-]?[0-9]+)?\z)");
+    static thread_local const QRegularExpression hexadecimal(R"(\A[+-]?0[xX][0-9a-fA-F]{1,15}\z)");
 
     if (!text)
         return notANumber;

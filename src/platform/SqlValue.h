@@ -4,11 +4,11 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
-#include <optional>
 #include <string_view>
+#include <vector>
 
 /// One bound value of a statement: NULL, a number or a text. A flag is stored as 1 or 0.
 class SqlValue

@@ -53,8 +53,8 @@ bool DayLogs::isLater(const Log &one, const Log &other, Latest latest)
         if (a.kind == SqlCursor::Kind::Number && a.number != b.number)
             return a.number > b.number;
         if (a.kind >= SqlCursor::Kind::Text && a.bytes() != b.bytes()) {
-            const int order = memcmp(a.bytes().data(), b.bytes().data(),
-                                     size_t(std::min(a.bytes().size(), b.bytes().size())));
+            const int order =
+                memcmp(a.bytes().data(), b.bytes().data(), size_t(std::min(a.bytes().size(), b.bytes().size())));
             return order != 0 ? order > 0 : a.bytes().size() > b.bytes().size();
         }
     }
@@ -123,8 +123,8 @@ void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
         db.each(statement, values, take);
     for (Person &person : m_people) {
         std::ranges::sort(person.logs, [&](const Log &a, const Log &b) { return isLater(a, b, query.latest); });
-        const auto repeated = std::ranges::unique(person.logs, {}, &Log::id);
-        person.logs.erase(repeated.begin(), repeated.end());
+        const auto isSame = [](const Log &a, const Log &b) { return a.id == b.id; };
+        person.logs.erase(std::unique(person.logs.begin(), person.logs.end(), isSame), person.logs.end());
     }
 }
 

@@ -6,8 +6,8 @@
 #include "database/tables/DayLogs.h"
 #include "database/tables/Listed.h"
 #include "database/tables/Lookups.h"
-#include "models/vo/AttendanceLog.h"
 #include "models/vo/Attendance.h"
+#include "models/vo/AttendanceLog.h"
 #include "models/vo/AttendanceModeType.h"
 
 #include <QSet>
@@ -45,10 +45,10 @@ QJsonValue orElse(const QJsonValue &value, const QJsonValue &fallback)
 
 /// A child row's own columns; the others are derived from its logs.
 constexpr QLatin1StringView OWN_COLUMNS[]{
-    QLatin1StringView("id"),           QLatin1StringView("child_id"),   QLatin1StringView("classIds"),
-    QLatin1StringView("childName"),    QLatin1StringView("img"),        QLatin1StringView("student_session"),
-    QLatin1StringView("date"),         QLatin1StringView("last_updated"), QLatin1StringView("remark"),
-    QLatin1StringView("is_new"),       QLatin1StringView("cardNumber"), QLatin1StringView("username")};
+    QLatin1StringView("id"),        QLatin1StringView("child_id"),     QLatin1StringView("classIds"),
+    QLatin1StringView("childName"), QLatin1StringView("img"),          QLatin1StringView("student_session"),
+    QLatin1StringView("date"),      QLatin1StringView("last_updated"), QLatin1StringView("remark"),
+    QLatin1StringView("is_new"),    QLatin1StringView("cardNumber"),   QLatin1StringView("username")};
 constexpr int CHILD_ID_COLUMN = 1;
 
 using OwnColumns = std::array<QJsonValue, std::size(OWN_COLUMNS)>;
@@ -63,7 +63,8 @@ QString selectOwnColumns(SqlSession &db, bool isWhole)
         names.append("x." + name);
     if (isWhole && Lookups::isComplete(db)) {
         return "SELECT " + names.join(", ") + " FROM " + Lookups::spansOf("attendance")
-               + " CROSS JOIN main.attendance x ON x.id BETWEEN s.first AND s.last WHERE s.date = :date AND x.date = :date";
+               + " CROSS JOIN main.attendance x ON x.id BETWEEN s.first AND s.last WHERE s.date = :date AND x.date = "
+                 ":date";
     }
     return "SELECT " + names.join(", ") + " FROM main.attendance x WHERE date = :date" + ofDate(db, CHILDREN);
 }
@@ -147,8 +148,7 @@ DayReads::Making makingWithListedIds(const Text &ids, const DayReads::Making &ma
 
 } // namespace
 
-DayReads::Making DayReads::childrenOfClass(const QString &date, int classId, const Text &onlyIds,
-                                           bool withPendingCount)
+DayReads::Making DayReads::childrenOfClass(const QString &date, int classId, const Text &onlyIds, bool withPendingCount)
 {
     const QString idTest = onlyIds ? "AND child_id IN temp.listed" : "";
     const Making read = derivedChildren(date, "AND classIds LIKE :class " + idTest + " ORDER BY childName, id",

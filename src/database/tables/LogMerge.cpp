@@ -125,8 +125,7 @@ void LogMerge::refreshPhotos(const SqlValues &log)
             SqlValues &refreshed = m_refreshedLogs.emplace_back(*newLog);
             refreshed["visualCheckImages"] = log.at("visualCheckImages");
             newLog = &refreshed;
-        }
-        else
+        } else
             m_db.update(LOG_TABLE, pick(log, {"visualCheckImages"}), {{"id", row->id}}, true);
     }
 }
@@ -146,8 +145,8 @@ void LogMerge::insertIfNew(const SqlValues &log)
 }
 
 // No step of the merge reads the table after its first pass, so the confirmations and the new logs can wait until the
-// end and be stored together, in the order of the list. Most of a list is stored already, so a new log is not copied; a staff member's
-// log leaves out what only a child's has, and a child's the staff id.
+// end and be stored together, in the order of the list. Most of a list is stored already, so a new log is not copied; a
+// staff member's log leaves out what only a child's has, and a child's the staff id.
 void LogMerge::storeNewLogs()
 {
     // The confirmations, too, each run of them that sets the same columns.
