@@ -180,18 +180,14 @@ public:
             result = sqlite3_bind_double(m_statement, position, variant.toDouble());
             break;
         default: {
-            // SQLite takes a leading byte order mark as an instruction and drops it, so such a text is given one
-            // more. Any other text stays where the value holds it until the statement is reset.
+            // A plain text is stored as it is, which spares SQLite its turn from UTF-16. SQLite takes a leading byte
+            // order mark as an instruction and drops it, so such a text is given one more. Any other text stays where
+            // the value holds it until the statement is reset.
             const QString &text = *static_cast<const QString *>(variant.constData());
-            const auto isAscii = [&text] {
-                return std::all_of(text.utf16(), text.utf16() + text.size(), [](char16_t c) { return c < 0x80; });
-            };
-            if (variant.typeId() == QMetaType::QString && text.size() > 64 && isAscii()) {
-                // Stored as it is, without SQLite's turn from UTF-16, which is slow for a photo's long text.
-                const QByteArray &ascii = m_kept.emplace_back(text.toLatin1());
-                result = sqlite3_bind_text(m_statement, position, ascii.constData(), int(ascii.size()), SQLITE_STATIC);
-            } else if (variant.typeId() != QMetaType::QString) {
+            if (variant.typeId() != QMetaType::QString) {
                 result = bindText(position, variant.toString(), SQLITE_TRANSIENT);
+            } else if (const char *ascii = asAscii(text)) {
+                result = sqlite3_bind_text(m_statement, position, ascii, int(text.size()), SQLITE_STATIC);
             } else if (text.startsWith(QChar(QChar::ByteOrderMark))) {
                 result = bindText(position, QChar(QChar::ByteOrderMark) + text, SQLITE_TRANSIENT);
             } else {
@@ -223,7 +219,7 @@ public:
         const auto reset = qScopeGuard([this] {
             sqlite3_reset(m_statement);
             sqlite3_clear_bindings(m_statement);
-            m_kept.clear();
+            giveRoomBack();
         });
         SqlRows rows;
         QJsonObject pattern;
@@ -250,7 +246,7 @@ public:
         const auto reset = qScopeGuard([this] {
             sqlite3_reset(m_statement);
             sqlite3_clear_bindings(m_statement);
-            m_kept.clear();
+            giveRoomBack();
         });
         const SqlCursor cursor(m_statement);
         for (;;) {
@@ -264,6 +260,47 @@ public:
     }
 
 private:
+    static constexpr size_t CHUNK = 16 * 1024;
+
+    /// The text in one byte a character, in room that lasts until the statement is reset; null when it is not ASCII.
+    const char *asAscii(const QString &text)
+    {
+        char *out = room(size_t(text.size()) + 1);
+        const auto *in = reinterpret_cast<const char16_t *>(text.utf16());
+        char16_t all = 0;
+        for (qsizetype n = 0; n < text.size(); ++n) {
+            all |= in[n];
+            out[n] = char(in[n]);
+        }
+        return all < 0x80 ? out : nullptr;
+    }
+
+    /// Room that binding a text takes without an allocation of its own: the chunks stay for the statement's next run,
+    /// and a long text, such as a photo, has room of its own until the reset.
+    char *room(size_t bytes)
+    {
+        if (bytes > CHUNK / 4)
+            return m_longTexts.emplace_back(std::make_unique_for_overwrite<char[]>(bytes)).get();
+        if (m_chunks.empty() || m_used + bytes > CHUNK) {
+            if (!m_chunks.empty())
+                ++m_chunk;
+            if (m_chunk == m_chunks.size())
+                m_chunks.push_back(std::make_unique_for_overwrite<char[]>(CHUNK));
+            m_used = 0;
+        }
+        char *at = m_chunks[m_chunk].get() + m_used;
+        m_used += bytes;
+        return at;
+    }
+
+    /// Only once SQLite has let go of the bound texts.
+    void giveRoomBack()
+    {
+        m_chunk = 0;
+        m_used = 0;
+        m_longTexts.clear();
+    }
+
     int bindText(int position, const QString &text, sqlite3_destructor_type keeping)
     {
         return sqlite3_bind_text16(m_statement, position, text.utf16(), int(text.size() * sizeof(QChar)), keeping);
@@ -286,8 +323,10 @@ private:
 
     sqlite3 *m_db;
     sqlite3_stmt *m_statement = nullptr;
-    /// The texts bound until the statement is reset.
-    std::vector<QByteArray> m_kept;
+    std::vector<std::unique_ptr<char[]>> m_chunks;
+    size_t m_chunk = 0;
+    size_t m_used = 0;
+    std::vector<std::unique_ptr<char[]>> m_longTexts;
 };
 
 struct SqlSession::File
