@@ -102,7 +102,16 @@ void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
         Log &added = person.logs.emplace_back();
         added.id = id;
         added.action.assign(action.data(), size_t(action.size()));
-        added.remark = log.value(REMARK);
+        const QByteArrayView remark = log.kind(REMARK) == SqlCursor::Kind::Text ? log.bytes(REMARK) : QByteArrayView();
+        const auto isAscii = [&remark] {
+            return std::ranges::all_of(remark, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        };
+        if (!remark.isNull() && remark.size() <= qsizetype(added.remark.text.size()) && isAscii()) {
+            std::ranges::copy(remark, added.remark.text.begin());
+            added.remark.length = remark.size();
+        } else {
+            added.remark.other = log.value(REMARK);
+        }
         if (!isByTime) {
             added.session = log.value(SESSION);
             added.dateTime = log.value(DATE_TIME);
@@ -145,7 +154,7 @@ QJsonValue DayLogs::latestValue(int person, const char *action, std::optional<in
 {
     for (const Log &log : logsOf(person)) {
         if (log.action == action && (!session || log.session == *session))
-            return log.remark;
+            return log.remark.value();
     }
     return {};
 }
@@ -153,8 +162,10 @@ QJsonValue DayLogs::latestValue(int person, const char *action, std::optional<in
 QJsonValue DayLogs::latestMode(int person) const
 {
     for (const Log &log : logsOf(person)) {
-        if (log.action == AttendanceLog::MODE && AttendanceModeType::ofLogValue(Loose::toText(log.remark)))
-            return log.remark;
+        if (log.action != AttendanceLog::MODE)
+            continue;
+        if (const QJsonValue remark = log.remark.value(); AttendanceModeType::ofLogValue(Loose::toText(remark)))
+            return remark;
     }
     return {};
 }

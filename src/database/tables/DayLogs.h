@@ -52,11 +52,22 @@ private:
         QByteArrayView bytes() const { return longText.isNull() ? QByteArrayView(text.data(), length) : longText; }
     };
 
+    /// A short plain text is kept in place, and made a value only when it is asked for; any other value is made at
+    /// once.
+    struct Remark
+    {
+        std::array<char, 24> text{};
+        qsizetype length = -1;
+        QJsonValue other;
+
+        QJsonValue value() const { return length < 0 ? other : QJsonValue(QLatin1StringView(text.data(), length)); }
+    };
+
     struct Log
     {
         qint64 id = 0;
         std::string action;
-        QJsonValue remark;
+        Remark remark;
         QJsonValue session;
         QJsonValue dateTime;
         Time time;
