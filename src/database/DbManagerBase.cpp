@@ -16,12 +16,18 @@ SqlConnection::Done DbManagerBase::answer(SQLDataEvent::Type type, Parser parser
                                           std::optional<SQLDataEvent::Type> failureType)
 {
     return [this, type, parser = std::move(parser), failureType](const SqlResult &result) {
-        SQLDataEvent event(result.error ? failureType.value_or(type) : type);
-        event.hasFailed = result.error.has_value();
-        if (parser && !result.rows.empty())
-            event.data = parser(result.rows);
-        dispatch(event);
+        raise(result, type, failureType, parser && !result.rows.empty() ? parser(result.rows) : std::any());
     };
+}
+
+void DbManagerBase::raise(const SqlResult &result, SQLDataEvent::Type type,
+                          std::optional<SQLDataEvent::Type> failureType, std::any data)
+{
+    SQLDataEvent event(result.error ? failureType.value_or(type) : type);
+    event.hasFailed = result.error.has_value();
+    if (!result.error && data.has_value())
+        event.data = std::move(data);
+    dispatch(event);
 }
 
 void DbManagerBase::read(SqlUnit unit, SQLDataEvent::Type type, Parser parser,
@@ -37,10 +43,6 @@ void DbManagerBase::readMade(std::function<std::any(SqlSession &)> making, SQLDa
     auto made = std::make_shared<std::any>();
     const auto work = [making = std::move(making), made](SqlSession &db) { *made = making(db); };
     await(conn().read(work, [this, type, failureType, made](const SqlResult &result) {
-        SQLDataEvent event(result.error ? failureType.value_or(type) : type);
-        event.hasFailed = result.error.has_value();
-        if (!result.error && made->has_value())
-            event.data = std::move(*made);
-        dispatch(event);
+        raise(result, type, failureType, std::move(*made));
     }));
 }

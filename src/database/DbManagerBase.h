@@ -40,5 +40,9 @@ protected:
     void write(SqlUnit unit) { await(conn().write(std::move(unit))); }
 
 private:
+    /// Raises the type with the data, or the failure type without it.
+    void raise(const SqlResult &result, SQLDataEvent::Type type, std::optional<SQLDataEvent::Type> failureType,
+               std::any data);
+
     Subscriptions m_answers;
 };

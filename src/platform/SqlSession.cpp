@@ -117,6 +117,16 @@ QByteArrayView SqlCursor::bytes(int column) const
     return {static_cast<const char *>(data), sqlite3_column_bytes(m_statement, column)};
 }
 
+std::optional<QLatin1StringView> SqlCursor::ascii(int column) const
+{
+    if (kind(column) != Kind::Text)
+        return std::nullopt;
+    const QByteArrayView text = bytes(column);
+    if (!std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::nullopt;
+    return QLatin1StringView(text.data(), text.size());
+}
+
 QJsonValue SqlCursor::value(int column) const
 {
     switch (sqlite3_column_type(m_statement, column)) {
@@ -130,10 +140,8 @@ QJsonValue SqlCursor::value(int column) const
         return QJsonValue::fromVariant(bytes(column).toByteArray());
     default: {
         // Most texts are plain ASCII, which is taken as it is stored, without a turn through UTF-16.
-        const auto *ascii = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
-        const qsizetype length = sqlite3_column_bytes(m_statement, column);
-        if (std::all_of(ascii, ascii + length, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-            return QLatin1StringView(ascii, length);
+        if (const std::optional<QLatin1StringView> plain = ascii(column))
+            return *plain;
         const auto *text = static_cast<const QChar *>(sqlite3_column_text16(m_statement, column));
         return QString(text, sqlite3_column_bytes16(m_statement, column) / qsizetype(sizeof(QChar)));
     }
@@ -216,20 +224,10 @@ public:
     /// Runs the statement to its end and gives its rows, keyed by column name.
     SqlRows run()
     {
-        const auto reset = qScopeGuard([this] {
-            sqlite3_reset(m_statement);
-            sqlite3_clear_bindings(m_statement);
-            giveRoomBack();
-        });
         SqlRows rows;
         QJsonObject pattern;
         std::vector<int> columnOfEntry;
-        for (;;) {
-            const int step = sqlite3_step(m_statement);
-            if (step == SQLITE_DONE)
-                return rows;
-            if (step != SQLITE_ROW)
-                fail();
+        each([&](const SqlCursor &cursor) {
             if (rows.empty())
                 makePattern(pattern, columnOfEntry);
             // The rows share their names, so the first one is a pattern for the others, whose values are set in
@@ -237,8 +235,9 @@ public:
             QJsonObject &row = rows.emplace_back(pattern);
             auto entry = row.begin();
             for (const int column : columnOfEntry)
-                *entry++ = SqlCursor(m_statement).value(column);
-        }
+                *entry++ = cursor.value(column);
+        });
+        return rows;
     }
 
     void each(const std::function<void(const SqlCursor &)> &take)
@@ -410,15 +409,6 @@ qint64 SqlSession::insert(const QString &table, const SqlValues &row)
     statement.bindNamed({}, row);
     statement.run();
     return sqlite3_last_insert_rowid(m_file->handle);
-}
-
-void SqlSession::insertAll(const QString &table, const std::vector<SqlValues> &rows)
-{
-    std::vector<const SqlValues *> all;
-    all.reserve(rows.size());
-    for (const SqlValues &row : rows)
-        all.push_back(&row);
-    insertAll(table, all);
 }
 
 // The statements take a number of rows that is a power of two, so that only a few of them are ever prepared.

@@ -29,6 +29,8 @@ public:
     double number(int column) const;
     /// A text as UTF-8, or the bytes of a blob.
     QByteArrayView bytes(int column) const;
+    /// The text as it is stored, when it is plain ASCII.
+    std::optional<QLatin1StringView> ascii(int column) const;
     /// The value as a read's rows give it.
     QJsonValue value(int column) const;
 
@@ -60,9 +62,8 @@ public:
 
     /// Adds a row and gives its id. A row that breaks a constraint fails.
     qint64 insert(const QString &table, const SqlValues &row);
-    /// Adds the rows in order, in a few statements for many rows. All of them name the same columns.
-    void insertAll(const QString &table, const std::vector<SqlValues> &rows);
-    /// The same, with the columns of each row but those left out, and without a copy of the rows.
+    /// Adds the rows in order, in a few statements for many rows: the columns of each row but those left out. All of
+    /// them name the same columns.
     void insertAll(const QString &table, const std::vector<const SqlValues *> &rows,
                    std::span<const std::string_view> leftOut = {});
     /// Sets the columns of each row whose key column holds the row's key, in a few statements for many rows. All of

@@ -102,13 +102,10 @@ void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
         Log &added = person.logs.emplace_back();
         added.id = id;
         added.action.assign(action.data(), size_t(action.size()));
-        const QByteArrayView remark = log.kind(REMARK) == SqlCursor::Kind::Text ? log.bytes(REMARK) : QByteArrayView();
-        const auto isAscii = [&remark] {
-            return std::ranges::all_of(remark, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        };
-        if (!remark.isNull() && remark.size() <= qsizetype(added.remark.text.size()) && isAscii()) {
-            std::ranges::copy(remark, added.remark.text.begin());
-            added.remark.length = remark.size();
+        if (const std::optional<QLatin1StringView> remark = log.ascii(REMARK);
+            remark && remark->size() <= qsizetype(added.remark.text.size())) {
+            std::ranges::copy(*remark, added.remark.text.begin());
+            added.remark.length = remark->size();
         } else {
             added.remark.other = log.value(REMARK);
         }

@@ -21,14 +21,16 @@ QString classPattern(int classId)
     return "%|" + QString::number(classId) + "|%";
 }
 
-SqlUnit withListedIds(const Text &ids, const SqlUnit &unit)
+/// The work, a unit or a making, after the ids of the comma-separated list are listed.
+template <class Work>
+auto withListedIds(const Text &ids, Work work)
 {
     std::vector<SqlValue> listed;
     for (const QString &id : ids.value_or("").split(',', Qt::SkipEmptyParts))
         listed.emplace_back(Loose::integer(id));
-    return [listed = std::move(listed), unit](SqlSession &db) {
+    return [listed = std::move(listed), work = std::move(work)](SqlSession &db) {
         setListed(db, listed);
-        return unit(db);
+        return work(db);
     };
 }
 
@@ -135,17 +137,6 @@ DayReads::Making derivedChildren(const QString &date, const QString &clauses, Sq
     };
 }
 
-DayReads::Making makingWithListedIds(const Text &ids, const DayReads::Making &making)
-{
-    std::vector<SqlValue> listed;
-    for (const QString &id : ids.value_or("").split(',', Qt::SkipEmptyParts))
-        listed.emplace_back(Loose::integer(id));
-    return [listed = std::move(listed), making](SqlSession &db) {
-        setListed(db, listed);
-        return making(db);
-    };
-}
-
 } // namespace
 
 DayReads::Making DayReads::childrenOfClass(const QString &date, int classId, const Text &onlyIds, bool withPendingCount)
@@ -153,7 +144,7 @@ DayReads::Making DayReads::childrenOfClass(const QString &date, int classId, con
     const QString idTest = onlyIds ? "AND child_id IN temp.listed" : "";
     const Making read = derivedChildren(date, "AND classIds LIKE :class " + idTest + " ORDER BY childName, id",
                                         {{"class", classPattern(classId)}}, withPendingCount);
-    return onlyIds ? makingWithListedIds(onlyIds, read) : read;
+    return onlyIds ? Making(withListedIds(onlyIds, read)) : read;
 }
 
 DayReads::Making DayReads::allChildren(const QString &date, bool withPendingCount)
