@@ -11,9 +11,10 @@ namespace {
 /// A step over this many row ids of the log table takes a few milliseconds, which is as long as it holds up others.
 constexpr int STEP_ROW_IDS = 1 << 14;
 
-SqlRows fillStep(SqlSession &db)
+/// Only the first step of an opening begins, so that lookups that were dropped stay dropped until the next one.
+SqlRows fillStep(SqlSession &db, bool isFirst)
 {
-    return Lookups::advance(db, STEP_ROW_IDS) ? SqlRows() : SqlRows{QJsonObject{{"isLeft", true}}};
+    return Lookups::advance(db, STEP_ROW_IDS, isFirst) ? SqlRows() : SqlRows{QJsonObject{{"isLeft", true}}};
 }
 
 } // namespace
@@ -29,23 +30,27 @@ void ConnectionHolder::connect()
     m_isConnected = true;
     const auto openError = std::make_shared<Text>();
     m_answers += m_connection.open(m_path, [openError](const SqlResult &result) { *openError = result.error; });
-    const auto createTables = [schema = m_schema](SqlSession &db) {
+    // A write never fails for the lookups' upkeep: when it runs out of room, they go.
+    const auto createTables = [schema = m_schema, hasLookups = m_hasLookups](SqlSession &db) {
+        if (hasLookups)
+            db.setRoomMaker(Lookups::giveWay);
         for (const QString &statement : schema)
             db.run(statement);
     };
     m_answers += m_connection.writeAlone(
         createTables, [this, openError](const SqlResult &result) { report(*openError ? *openError : result.error); });
     if (m_hasLookups && !m_lookupStep.isActive())
-        fillLookups();
+        fillLookups(true);
 }
 
 // Each step is a transaction of its own, which waits for the end of anybody else's.
-void ConnectionHolder::fillLookups()
+void ConnectionHolder::fillLookups(bool isFirst)
 {
-    m_lookupStep = m_connection.writeAlone(fillStep, [this](const SqlResult &result) {
-        if (!result.error && !result.rows.empty())
-            fillLookups();
-    });
+    m_lookupStep = m_connection.writeAlone([isFirst](SqlSession &db) { return fillStep(db, isFirst); },
+                                           [this](const SqlResult &result) {
+                                               if (!result.error && !result.rows.empty())
+                                                   fillLookups(false);
+                                           });
 }
 
 void ConnectionHolder::close()

@@ -24,7 +24,7 @@ public:
 
 private:
     void report(const std::optional<QString> &error);
-    void fillLookups();
+    void fillLookups(bool isFirst);
 
     QString m_path;
     QStringList m_schema;

@@ -4,10 +4,12 @@
 
 SqlResult SqlRunner::read(const SqlUnit &unit)
 {
+    m_wantedRoom = false;
     try {
         return {.rows = unit(m_session)};
     } catch (const SqlError &error) {
         qInfo("Database error: %s", error.what());
+        m_wantedRoom = error.isForWantOfRoom();
         return {.error = error.what()};
     }
 }
@@ -18,7 +20,16 @@ SqlResult SqlRunner::write(const SqlUnit &unit)
     if (isAlone)
         begin();
     // After some failures SQLite has rolled back by itself, and further writes would be kept one by one.
-    const SqlResult result = m_failure ? SqlResult{.error = m_failure} : read(unit);
+    SqlResult result = m_failure ? SqlResult{.error = m_failure} : read(unit);
+    // A write of its own that ran out of room, which SQLite may have rolled back whole, runs once more from the
+    // start when the session could make some.
+    if (isAlone && result.error && m_wantedRoom) {
+        rollback();
+        if (!m_session.makeRoom())
+            return result;
+        begin();
+        result = m_failure ? SqlResult{.error = m_failure} : read(unit);
+    }
     m_failure = result.error;
     if (isAlone) {
         if (SqlResult end = commit(); end.error)

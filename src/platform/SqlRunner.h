@@ -20,4 +20,6 @@ private:
     bool m_isInTransaction = false;
     /// Why the open transaction can no longer be committed.
     std::optional<QString> m_failure;
+    /// Whether the last unit failed for want of room.
+    bool m_wantedRoom = false;
 };

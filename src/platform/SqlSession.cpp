@@ -148,12 +148,17 @@ QJsonValue SqlCursor::value(int column) const
     }
 }
 
+bool SqlError::isForWantOfRoom() const
+{
+    return (m_code & 0xff) == SQLITE_FULL || (m_code & 0xff) == SQLITE_NOMEM;
+}
+
 /// A prepared statement of the file, kept for as long as the file is open. Reading and binding go through SQLite's
 /// own calls, which spares a copy of every value on its way in and out.
 class SqlSession::Statement
 {
 public:
-    Statement(sqlite3 *db, const QString &sql) : m_db(db)
+    Statement(sqlite3 *db, const QString &sql, const std::function<bool()> &makeRoom) : m_db(db), m_makeRoom(makeRoom)
     {
         const QByteArray text = sql.toUtf8();
         const char *tail = nullptr;
@@ -248,12 +253,15 @@ public:
             giveRoomBack();
         });
         const SqlCursor cursor(m_statement);
-        for (;;) {
+        const bool wasInTransaction = sqlite3_get_autocommit(m_db) == 0;
+        for (bool isFirstRun = true;;) {
             const int step = sqlite3_step(m_statement);
             if (step == SQLITE_DONE)
                 return;
-            if (step != SQLITE_ROW)
-                fail();
+            if (step != SQLITE_ROW) {
+                runAgainOrFail(wasInTransaction, std::exchange(isFirstRun, false));
+                continue;
+            }
             take(cursor);
         }
     }
@@ -318,9 +326,27 @@ private:
             columnOfEntry.push_back(lastColumn.value(entry.key()));
     }
 
-    [[noreturn]] void fail() const { throw SqlError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
+    /// A statement that gives no rows and ran out of room runs once more, when room could be made and SQLite has
+    /// undone it alone, keeping the transaction open.
+    [[gnu::cold]] void runAgainOrFail(bool wasInTransaction, bool isFirstRun)
+    {
+        const SqlError error = failure();
+        const bool isUndoneAlone = !wasInTransaction || sqlite3_get_autocommit(m_db) == 0;
+        if (!isFirstRun || !error.isForWantOfRoom() || !isUndoneAlone || sqlite3_column_count(m_statement) != 0)
+            throw error;
+        sqlite3_reset(m_statement);
+        if (!m_makeRoom())
+            throw error;
+    }
+
+    SqlError failure() const
+    {
+        return SqlError(QString::fromUtf8(sqlite3_errmsg(m_db)), sqlite3_extended_errcode(m_db));
+    }
+    [[noreturn]] void fail() const { throw failure(); }
 
     sqlite3 *m_db;
+    const std::function<bool()> &m_makeRoom;
     sqlite3_stmt *m_statement = nullptr;
     std::vector<std::unique_ptr<char[]>> m_chunks;
     size_t m_chunk = 0;
@@ -344,13 +370,14 @@ struct SqlSession::File
             throw SqlError("the database is not open");
         if (const auto found = file->statements.find(sql); found != file->statements.end())
             return *found->second;
-        auto statement = std::make_unique<Statement>(file->handle, sql);
+        auto statement = std::make_unique<Statement>(file->handle, sql, file->makeRoom);
         return *file->statements.emplace(sql, std::move(statement)).first->second;
     }
 
     QString name = QUuid::createUuid().toString();
     QSqlDatabase database = addConnection(name);
     sqlite3 *handle = nullptr;
+    std::function<bool()> makeRoom;
     std::map<QString, std::unique_ptr<Statement>> statements;
 };
 
@@ -372,6 +399,7 @@ void SqlSession::open(const QString &path)
     const QVariant handle = file->database.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !(file->handle = *static_cast<sqlite3 *const *>(handle.data())))
         throw SqlError("the database gives no handle");
+    file->makeRoom = [this] { return makeRoom(); };
     m_file = std::move(file);
     // A phone has no folder for temporary files.
     run("PRAGMA temp_store = MEMORY");
@@ -385,6 +413,19 @@ void SqlSession::close()
 bool SqlSession::isInTransaction() const
 {
     return m_file && sqlite3_get_autocommit(m_file->handle) == 0;
+}
+
+bool SqlSession::makeRoom()
+{
+    if (!m_makeRoom || m_isMakingRoom)
+        return false;
+    m_isMakingRoom = true;
+    const auto done = qScopeGuard([this] { m_isMakingRoom = false; });
+    try {
+        return m_makeRoom(*this);
+    } catch (const SqlError &) {
+        return false;
+    }
 }
 
 SqlRows SqlSession::run(const QString &sql, const SqlValues &values)

@@ -2,16 +2,26 @@
 
 #include "platform/SqlValue.h"
 
+#include <QScopeGuard>
+
 #include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 /// Thrown by a statement that fails. Its text never holds a bound value.
 class SqlError : public std::runtime_error
 {
 public:
-    explicit SqlError(const QString &text) : std::runtime_error(text.toStdString()) {}
+    /// The code is SQLite's result code, 0 for a failure of no statement.
+    explicit SqlError(const QString &text, int code = 0) : std::runtime_error(text.toStdString()), m_code(code) {}
+
+    /// Whether SQLite ran out of room on disk or in memory.
+    bool isForWantOfRoom() const;
+
+private:
+    int m_code;
 };
 
 struct sqlite3_stmt;
@@ -55,6 +65,19 @@ public:
     /// Whether a transaction is open, which SQLite may also have ended by itself after a failure.
     bool isInTransaction() const;
 
+    /// What may free room when a statement fails for want of it, such as tables that the connection keeps for itself;
+    /// true when it freed some. The statement then runs once more, unless SQLite ended the open transaction with the
+    /// failure.
+    void setRoomMaker(std::function<bool(SqlSession &)> makeRoom) { m_makeRoom = std::move(makeRoom); }
+    /// Asks the room maker for room, unless it is at work already or held off. True when it freed some.
+    bool makeRoom();
+    /// While the result lives, the room maker is held off and a statement that runs out of room fails at once: for
+    /// the code that keeps the tables that the room maker would free, whose statements must not run again without them.
+    [[nodiscard]] auto holdOffRoomMaker()
+    {
+        return qScopeGuard([this, was = std::exchange(m_isMakingRoom, true)] { m_isMakingRoom = was; });
+    }
+
     /// Runs one statement, whose parameters are written ":name". Values that it does not name are ignored.
     SqlRows run(const QString &sql, const SqlValues &values = {});
     /// Runs one statement as run() does, and gives each of its rows to the function as it is read.
@@ -78,4 +101,6 @@ private:
     class Statement;
     struct File;
     std::unique_ptr<File> m_file;
+    std::function<bool(SqlSession &)> m_makeRoom;
+    bool m_isMakingRoom = false;
 };

@@ -6,8 +6,10 @@
 #include "database/tables/DayWrites.h"
 #include "database/tables/Listed.h"
 #include "database/tables/LogColumns.h"
+#include "database/tables/LogDeletion.h"
 #include "database/tables/LogMerge.h"
 #include "database/tables/LogReads.h"
+#include "database/tables/LogWrites.h"
 #include "database/tables/Lookups.h"
 #include "models/vo/ParseList.h"
 
@@ -177,6 +179,9 @@ class ReadingThroughLookups : public DayReading
 protected:
     ReadingThroughLookups()
     {
+        // Another history: SORVELL_LOOKUPS_SEED=<number>.
+        if (const int seed = qEnvironmentVariableIntValue("SORVELL_LOOKUPS_SEED"))
+            random.seed(std::mt19937::result_type(seed));
         open();
         for (const QString &statement : Schema::cache())
             db.run(statement);
@@ -198,8 +203,12 @@ protected:
                 continue;
             const QString name = QString("P%1%2").arg(below(3)).arg(person);
             const QString classes = QString("|%1|").arg(1 + person % 2);
-            db.insert("attendance", {{"child_id", person}, {"childName", name}, {"date", date}, {"classIds", classes}});
-            db.insert("attendance_teacher", {{"teacher_id", person}, {"name", name}, {"date", date}});
+            // A file may hold a row of nobody, which no write of the app stores.
+            const SqlValue childId = below(30) == 0 ? SqlValue() : SqlValue(person);
+            db.insert("attendance",
+                      {{"child_id", childId}, {"childName", name}, {"date", date}, {"classIds", classes}});
+            const SqlValue teacherId = below(30) == 0 ? SqlValue() : SqlValue(person);
+            db.insert("attendance_teacher", {{"teacher_id", teacherId}, {"name", name}, {"date", date}});
         }
     }
 
@@ -282,7 +291,7 @@ protected:
         const bool fails = !rows.empty() && below(4) == 0;
         if (fails)
             rows[below(int(rows.size()))][refused] = "refused";
-        const bool isRolledBack = below(4) == 0;
+        const bool isRolledBack = !db.isInTransaction() && below(4) == 0;
         ++batches[Lookups::isComplete(db)];
         failedBatches += fails;
         if (isRolledBack)
@@ -308,9 +317,156 @@ protected:
         db.run("UPDATE attendance_log SET date = :date, status = 1 - status WHERE id % :step = 1", values);
     }
 
+    /// A day's logs, one after the other, as they come in from a day of recording.
+    void addDayOfLogs()
+    {
+        const QString date = anyDate();
+        for (int n = 1 + below(30); n > 0; --n) {
+            AttendanceLogPtr entry = anyLog();
+            entry->date = date;
+            db.insert("attendance_log", logColumns(*entry));
+        }
+    }
+
+    /// The date of the row after one of the table's rows, chosen at random, and that row's id; none when there is none.
+    std::optional<std::pair<qint64, QString>> rowBeforeADay(const char *table, const QString &test = "1",
+                                                            bool isFirst = false)
+    {
+        const SqlRows rows = db.run(QString("SELECT id, (SELECT date FROM main.%1 n WHERE n.id > x.id ORDER BY n.id "
+                                            "LIMIT 1) AS next FROM main.%1 x WHERE %2 ORDER BY id")
+                                        .arg(table, test));
+        if (rows.empty())
+            return std::nullopt;
+        const QJsonObject &row = rows[isFirst ? 0 : below(int(rows.size()))];
+        const QString next = row["next"].isString() ? row["next"].toString() : anyDate();
+        return std::pair(row["id"].toInteger(), next);
+    }
+
+    /// A list load's server copy of a pending log, under the date of the rows after it, as a server gives a log that
+    /// was recorded just before midnight or on a tablet whose clock was wrong.
+    void confirmUnderAnotherDate()
+    {
+        // Mostly the next one that the fill is to reach, with a day of its own before the next row's.
+        const bool isAhead =
+            below(3) != 0 && !plain("SELECT 1 FROM temp.sqlite_master WHERE name = 'lookup_fill'").empty();
+        const auto found =
+            rowBeforeADay("attendance_log",
+                          QString("status = 0 AND attlog_id = 0 %1")
+                              .arg(isAhead ? "AND id > (SELECT upto FROM temp.lookup_fill WHERE tab = "
+                                             "'attendance_log') AND date IS NOT (SELECT date FROM "
+                                             "main.attendance_log n WHERE n.id > x.id ORDER BY n.id LIMIT 1)"
+                                           : ""),
+                          isAhead);
+        if (!found)
+            return;
+        AttendanceLogPtr copy = std::make_shared<AttendanceLog>();
+        copy->parseDB(db.run("SELECT * FROM attendance_log WHERE id = :id", {{"id", found->first}})[0]);
+        copy->id = 0;
+        copy->date = found->second;
+        copy->datetime = QString("2024-03-05 0%1:30:00").arg(below(3));
+        copy->status = 1;
+        copy->logid = 70 + below(20);
+        const bool isStaff = copy->childId == 0;
+        LogMerge::merge({copy}, People::of(isStaff))(db);
+    }
+
+    /// A day row that moves to the date of the rows after it.
+    void moveDayRow()
+    {
+        const char *table = below(2) ? "attendance" : "attendance_teacher";
+        if (const auto found = rowBeforeADay(table))
+            db.run(QString("UPDATE main.%1 SET date = :date WHERE id = :id").arg(table),
+                   {{"date", found->second}, {"id", found->first}});
+    }
+
+    /// What the record screens write: new pending logs with the day row, deletions, and the server's answers to an
+    /// upload.
+    void recordAndDelete()
+    {
+        const int person = below(PEOPLE + 1);
+        AttendanceLogList logs;
+        for (int n = 1 + below(4); n > 0; --n) {
+            AttendanceLogPtr entry = anyLog();
+            entry->childId = person;
+            entry->status = 0;
+            entry->logid = 0;
+            logs.push_back(entry);
+        }
+        Attendance draft;
+        draft.childId = person;
+        draft.teacherId = below(PEOPLE + 1);
+        LogWrites::record(logs, draft, {{DayRowField::Mode, 1}, {DayRowField::Remark, "r"}})(db);
+        const SqlRows stored = db.run("SELECT * FROM attendance_log ORDER BY id DESC LIMIT 6");
+        AttendanceLogList shown;
+        for (const QJsonObject &row : stored) {
+            auto entry = std::make_shared<AttendanceLog>();
+            entry->parseDB(row);
+            shown.push_back(entry);
+        }
+        if (!shown.empty() && below(2) == 0)
+            LogDeletion::remove(*shown[below(int(shown.size()))], shown)(db);
+        if (!shown.empty() && below(2) == 0) {
+            AttendanceLogPtr item = shown[below(int(shown.size()))];
+            item->logid = 70 + below(20);
+            LogWrites::confirmUploaded({item})(db);
+        }
+    }
+
+    /// The writes of a list load, in one transaction, with the checks after each of them; some are rolled back.
+    void loadList()
+    {
+        db.run("BEGIN");
+        for (int n = 1 + below(5); n > 0; --n) {
+            switch (below(6)) {
+            case 0:
+                confirmUnderAnotherDate();
+                break;
+            case 1:
+                merge();
+                break;
+            case 2:
+                saveDayRows();
+                break;
+            case 3:
+                addBatch();
+                break;
+            case 4:
+                moveDayRow();
+                break;
+            default:
+                addDayOfLogs();
+            }
+            expectLookupsToHoldEveryRow();
+            if (testing::Test::HasFatalFailure())
+                break;
+        }
+        if (db.isInTransaction())
+            db.run(below(4) ? "COMMIT" : "ROLLBACK");
+    }
+
     void changeAnything()
     {
-        switch (below(20)) {
+        switch (below(34)) {
+        case 20:
+        case 21:
+            addDayOfLogs();
+            break;
+        case 22:
+        case 23:
+            confirmUnderAnotherDate();
+            if (below(2) == 0)
+                Lookups::fillStep(db, 1 + below(40));
+            break;
+        case 24:
+            moveDayRow();
+            break;
+        case 25:
+            recordAndDelete();
+            break;
+        case 26:
+        case 27:
+            loadList();
+            break;
         case 0:
         case 1:
             addDay();
@@ -358,8 +514,43 @@ protected:
         }
     }
 
+    /// Each row of the three tables that the fill has reached, or that came after it began, lies in a span of its date;
+    /// each of its pending logs is named, and each server id lies in the range of its block.
+    void expectLookupsToHoldEveryRow()
+    {
+        if (plain("SELECT 1 FROM temp.sqlite_master WHERE name = 'lookup_fill'").empty())
+            return;
+        for (const char *table : {"attendance_log", "attendance", "attendance_teacher"}) {
+            const QString counted = QString("(x.id <= (SELECT upto FROM temp.lookup_fill WHERE tab = '%1') OR x.id > "
+                                            "(SELECT stop FROM temp.lookup_fill WHERE tab = '%1'))")
+                                        .arg(table);
+            const SqlRows outside =
+                plain(QString("SELECT x.id, x.date FROM main.%1 x WHERE %2 AND NOT EXISTS (SELECT 1 "
+                              "FROM temp.%1_dates s WHERE s.date IS x.date AND x.id BETWEEN "
+                              "s.first AND s.last)")
+                          .arg(table, counted));
+            ASSERT_TRUE(outside.empty()) << table << " " << outside.size() << " rows, the first "
+                                         << outside[0]["id"].toInteger() << " of "
+                                         << qPrintable(outside[0]["date"].toString());
+            if (QString(table) != "attendance_log")
+                continue;
+            ASSERT_TRUE(plain(QString("SELECT id FROM main.attendance_log x WHERE %1 AND status = 0 "
+                                      "AND id NOT IN temp.unconfirmed_logs")
+                                  .arg(counted))
+                            .empty());
+            ASSERT_TRUE(plain(QString("SELECT id FROM main.attendance_log x WHERE %1 AND attlog_id IS NOT NULL AND "
+                                      "NOT EXISTS (SELECT 1 FROM temp.server_id_zones z WHERE z.block = x.id >> 10 "
+                                      "AND x.attlog_id BETWEEN z.lowest AND z.highest)")
+                                  .arg(counted))
+                            .empty());
+        }
+    }
+
     void expectSameAsPlainReading()
     {
+        expectLookupsToHoldEveryRow();
+        if (testing::Test::HasFatalFailure())
+            return;
         for (int day = 1; day <= DAYS; ++day) {
             const QString date = QString("0%1 March 2024").arg(day);
             ASSERT_EQ(children(DayReads::allChildren(date, true)(db)), children(plain(plainChildren(), 0, date)))
@@ -389,7 +580,8 @@ protected:
             ASSERT_TRUE(plain("SELECT 1 FROM temp.lookup_batch").empty());
         }
         std::vector<SqlValue> kept;
-        for (int person = 1 + below(2); person <= PEOPLE + 1; person += 1 + below(2))
+        // Sometimes nobody.
+        for (int person = below(4) == 0 ? PEOPLE + 2 : 1 + below(2); person <= PEOPLE + 1; person += 1 + below(2))
             kept.emplace_back(person);
         setListed(db, kept);
         if (Lookups::isComplete(db)) {
@@ -421,8 +613,11 @@ TEST_F(ReadingThroughLookups, GiveWhatAPlainReadingGivesAfterAnyHistory)
         db.run("DELETE FROM attendance_log");
         db.run("DELETE FROM attendance");
         db.run("DELETE FROM attendance_teacher");
-        for (int n = below(6); n > 0; --n)
+        // Some history for the fill to take in, of whole days.
+        for (int n = below(6); n > 0; --n) {
             changeAnything();
+            addDayOfLogs();
+        }
         Lookups::begin(db);
         for (int change = 0; change < 30; ++change) {
             changeAnything();

@@ -65,17 +65,25 @@ DayLogs::DayLogs(SqlSession &db, const SqlRows &dayRows, const Query &query)
 {
     if (dayRows.empty())
         return;
-    const auto personOf = [&](const QJsonObject &row) { return row[QLatin1String(query.people.dayColumn)].toInt(); };
-    const auto [lowest, highest] = std::ranges::minmax(dayRows, {}, personOf);
-    read(db, personOf(lowest), personOf(highest), query);
+    const auto range =
+        rangeOf(dayRows, [&](const QJsonObject &row) { return row[QLatin1String(query.people.dayColumn)]; });
+    if (range)
+        read(db, range->first, range->second, query);
 }
 
-DayLogs::DayLogs(SqlSession &db, std::pair<int, int> persons, const Query &query)
+// A number that SQLite compares equal to a whole one, as 7.0 is to 7; no text, however it reads.
+std::optional<qint64> DayLogs::personOf(const QJsonValue &id)
+{
+    const qint64 person = id.toInteger(0);
+    return id.isDouble() && person == id.toInteger(1) ? std::optional(person) : std::nullopt;
+}
+
+DayLogs::DayLogs(SqlSession &db, std::pair<qint64, qint64> persons, const Query &query)
 {
     read(db, persons.first, persons.second, query);
 }
 
-void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
+void DayLogs::read(SqlSession &db, qint64 lowest, qint64 highest, const Query &query)
 {
     const SqlValues values{{"date", query.date}, {"lowest", lowest}, {"highest", highest}};
 
@@ -83,7 +91,7 @@ void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
     // A pending log of the day is named by both the day and the pending logs; other logs named twice are found
     // next to each other once in order.
     QSet<qint64> pendingSeen;
-    m_people.reserve(std::clamp(highest - lowest + 1, 1, 1 << 12));
+    m_people.reserve(qsizetype(std::clamp<qint64>(highest - lowest + 1, 1, 1 << 12)));
     const auto take = [&](const SqlCursor &log) {
         const qint64 id = log.integer(ID);
         const bool isPending = log.integer(IS_PENDING_LOG) == 1;
@@ -91,7 +99,7 @@ void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
             return;
         if (isPending)
             pendingSeen.insert(id);
-        Person &person = m_people[int(log.integer(PERSON))];
+        Person &person = m_people[log.integer(PERSON)];
         person.pendingCount += isPending;
         if (log.integer(IS_OF_DAY) != 1)
             return;
@@ -134,20 +142,20 @@ void DayLogs::read(SqlSession &db, int lowest, int highest, const Query &query)
     }
 }
 
-const std::vector<DayLogs::Log> &DayLogs::logsOf(int person) const
+const std::vector<DayLogs::Log> &DayLogs::logsOf(qint64 person) const
 {
     static const std::vector<Log> none;
     const auto found = m_people.constFind(person);
     return found == m_people.cend() ? none : found->logs;
 }
 
-int DayLogs::pendingCount(int person) const
+int DayLogs::pendingCount(qint64 person) const
 {
     const auto found = m_people.constFind(person);
     return found == m_people.cend() ? 0 : found->pendingCount;
 }
 
-QJsonValue DayLogs::latestValue(int person, const char *action, std::optional<int> session) const
+QJsonValue DayLogs::latestValue(qint64 person, const char *action, std::optional<int> session) const
 {
     for (const Log &log : logsOf(person)) {
         if (log.action == action && (!session || log.session == *session))
@@ -156,7 +164,7 @@ QJsonValue DayLogs::latestValue(int person, const char *action, std::optional<in
     return {};
 }
 
-QJsonValue DayLogs::latestMode(int person) const
+QJsonValue DayLogs::latestMode(qint64 person) const
 {
     for (const Log &log : logsOf(person)) {
         if (log.action != AttendanceLog::MODE)
@@ -167,7 +175,7 @@ QJsonValue DayLogs::latestMode(int person) const
     return {};
 }
 
-QJsonValue DayLogs::lastChange(int person) const
+QJsonValue DayLogs::lastChange(qint64 person) const
 {
     QJsonValue last;
     for (const Log &log : logsOf(person)) {

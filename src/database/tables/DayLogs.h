@@ -5,7 +5,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,20 +26,36 @@ public:
         Latest latest = Latest::ByTime;
     };
 
-    /// Each row holds its person's id in the day column of the people.
+    /// Each row holds its person's id in the day column of the people; a row whose id is not a whole number has no
+    /// logs, as no log's person equals it.
     DayLogs(SqlSession &db, const SqlRows &dayRows, const Query &query);
     /// The people whose ids lie between the lowest and the highest of the pair.
-    DayLogs(SqlSession &db, std::pair<int, int> persons, const Query &query);
+    DayLogs(SqlSession &db, std::pair<qint64, qint64> persons, const Query &query);
 
     /// The value of the person's latest log of that action, within the session if one is given; null without one.
     /// Only the logs stored last are read with their sessions.
-    QJsonValue latestValue(int person, const char *action, std::optional<int> session = {}) const;
+    QJsonValue latestValue(qint64 person, const char *action, std::optional<int> session = {}) const;
     /// The value of the person's latest mode log that records a mode; null without one.
-    QJsonValue latestMode(int person) const;
+    QJsonValue latestMode(qint64 person) const;
     /// The greatest date-time of the person's logs of the day; null without one. Only with the logs stored last.
-    QJsonValue lastChange(int person) const;
+    QJsonValue lastChange(qint64 person) const;
     /// Of all dates.
-    int pendingCount(int person) const;
+    int pendingCount(qint64 person) const;
+
+    /// The person's id, when it is a whole number, as a log's person may equal it.
+    static std::optional<qint64> personOf(const QJsonValue &id);
+    /// The lowest and the highest of the rows' person ids that are whole numbers, as idOf gives them; none without one.
+    template <class Rows, class IdOf>
+    static std::optional<std::pair<qint64, qint64>> rangeOf(const Rows &rows, const IdOf &idOf)
+    {
+        std::optional<std::pair<qint64, qint64>> range;
+        for (const auto &row : rows) {
+            if (const std::optional<qint64> person = personOf(idOf(row)))
+                range = range ? std::pair(std::min(range->first, *person), std::max(range->second, *person))
+                              : std::pair(*person, *person);
+        }
+        return range;
+    }
 
 private:
     /// The date-time as SQLite orders it: by its kind first, then by its value. Most are short texts, kept in place.
@@ -80,9 +98,9 @@ private:
         std::vector<Log> logs;
     };
 
-    void read(SqlSession &db, int lowest, int highest, const Query &query);
+    void read(SqlSession &db, qint64 lowest, qint64 highest, const Query &query);
     static bool isLater(const Log &one, const Log &other, Latest latest);
-    const std::vector<Log> &logsOf(int person) const;
+    const std::vector<Log> &logsOf(qint64 person) const;
 
-    QHash<int, Person> m_people;
+    QHash<qint64, Person> m_people;
 };

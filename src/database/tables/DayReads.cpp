@@ -74,7 +74,7 @@ QString selectOwnColumns(SqlSession &db, bool isWhole)
 /// The columns of a child row that its logs give.
 using DerivedColumns = std::array<std::pair<QLatin1StringView, QJsonValue>, 5>;
 
-DerivedColumns derivedColumns(int child, const DayLogs &logs, bool withPendingCount)
+DerivedColumns derivedColumns(qint64 child, const DayLogs &logs, bool withPendingCount)
 {
     const QJsonValue items = logs.latestValue(child, AttendanceLog::VISUAL_CHECK);
     return {{
@@ -121,14 +121,20 @@ DayReads::Making derivedChildren(const QString &date, const QString &clauses, Sq
         });
         if (rows.empty())
             return {};
-        const auto childOf = [](const OwnColumns &own) { return own[CHILD_ID_COLUMN].toInt(); };
-        const auto [lowest, highest] = std::ranges::minmax(rows, {}, childOf);
-        const DayLogs logs(db, {childOf(lowest), childOf(highest)},
-                           {.people = CHILDREN, .date = date, .countsPending = withPendingCount});
+        // A row of nobody, or of an id that is not a whole number, which a file may hold, has no logs, as no log's
+        // child equals it.
+        const auto range = DayLogs::rangeOf(rows, [](const OwnColumns &own) { return own[CHILD_ID_COLUMN]; });
+        const DayLogs noLogs(db, SqlRows(), {.people = CHILDREN});
+        const std::optional<DayLogs> logs =
+            range ? std::optional<DayLogs>(
+                std::in_place, db, *range,
+                DayLogs::Query{.people = CHILDREN, .date = date, .countsPending = withPendingCount})
+                  : std::nullopt;
         AttendanceList children;
         children.reserve(rows.size());
         for (const OwnColumns &own : rows) {
-            const DerivedColumns derived = derivedColumns(childOf(own), logs, withPendingCount);
+            const std::optional<qint64> child = DayLogs::personOf(own[CHILD_ID_COLUMN]);
+            const DerivedColumns derived = derivedColumns(child.value_or(0), child ? *logs : noLogs, withPendingCount);
             children.emplace_back(std::make_shared<Attendance>())->parseDBFields([&](QLatin1StringView name) {
                 return columnOf(name, derived, own);
             });
@@ -173,8 +179,10 @@ SqlUnit DayReads::allStaff(const QString &date, bool withPendingCount)
                               {{"date", date}});
         if (withPendingCount) {
             const DayLogs logs(db, rows, {.people = STAFF, .countsPending = true});
-            for (QJsonObject &row : rows)
-                row["pendingLogCount"] = logs.pendingCount(row["teacher_id"].toInt());
+            for (QJsonObject &row : rows) {
+                const std::optional<qint64> staff = DayLogs::personOf(row["teacher_id"]);
+                row["pendingLogCount"] = staff ? logs.pendingCount(*staff) : 0;
+            }
         }
         return rows;
     };

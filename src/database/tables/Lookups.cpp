@@ -106,15 +106,17 @@ void takeInDates(SqlSession &db, const QString &table, qint64 after, qint64 upTo
                                   "ORDER BY id LIMIT 1")
                               .arg(table);
     // As a trigger does, the last span grows when it is of the date and no row lies between, so that a day that
-    // comes in batches keeps few spans.
+    // comes in batches keeps few spans. A trigger may have made that span of a row that the fill had not reached,
+    // whose date changed: then the span may begin at the run or within it, and still end before the run does.
     const QString extend = QString(R"(
         UPDATE temp.%1_dates SET last = :last WHERE rowid = (SELECT MAX(rowid) FROM temp.%1_dates) AND date IS :date
-            AND last < :first AND NOT EXISTS (SELECT 1 FROM main.%1 WHERE id > temp.%1_dates.last AND id < :first))")
+            AND first <= :first AND last < :last
+            AND NOT EXISTS (SELECT 1 FROM main.%1 WHERE id > temp.%1_dates.last AND id < :first))")
                                .arg(table);
     const QString add = QString(R"(
         INSERT INTO temp.%1_dates (date, first, last) SELECT :date, :first, :last WHERE NOT EXISTS (
             SELECT 1 FROM temp.%1_dates WHERE rowid = (SELECT MAX(rowid) FROM temp.%1_dates) AND date IS :date
-                AND :first BETWEEN first AND last))")
+                AND first <= :first AND last >= :last))")
                             .arg(table);
     for (qint64 at = after; at < upTo;) {
         const SqlRows start = db.run(first, {{"after", at}, {"upto", upTo}});
@@ -224,23 +226,73 @@ bool Lookups::fillStep(SqlSession &db, int rowIds)
     return false;
 }
 
-void Lookups::drop(SqlSession &db)
+namespace {
+
+/// Drops what there is of the lookups, all or nothing. True when there was any.
+bool dropAll(SqlSession &db)
 {
-    const SqlRows made = db.run("SELECT type, name FROM temp.sqlite_master WHERE type IN ('trigger', 'table')");
-    // Triggers first, so that no write pays for a table that is going.
-    for (const char *type : {"trigger", "table"}) {
-        for (const QJsonObject &object : made) {
-            const QString name = object["name"].toString();
-            if (object["type"] == type && name != "listed")
-                db.run(QString("DROP %1 IF EXISTS temp.\"%2\"").arg(type, name));
+    const auto held = db.holdOffRoomMaker();
+    const SqlRows made =
+        db.run("SELECT type, name FROM temp.sqlite_master WHERE type IN ('trigger', 'table') AND name <> 'listed'");
+    if (made.empty())
+        return false;
+    db.run("SAVEPOINT lookups_drop");
+    try {
+        // The marker first, so that no read goes through lookups that are going; then the triggers, so that no write
+        // pays for a table that is going.
+        db.run(QString("DROP TABLE IF EXISTS temp.%1").arg(COMPLETE));
+        for (const char *type : {"trigger", "table"}) {
+            for (const QJsonObject &object : made) {
+                if (object["type"] == type)
+                    db.run(QString("DROP %1 IF EXISTS temp.\"%2\"").arg(type, object["name"].toString()));
+            }
         }
+        db.run("RELEASE lookups_drop");
+    } catch (const SqlError &) {
+        try {
+            db.run("ROLLBACK TO lookups_drop");
+            db.run("RELEASE lookups_drop");
+        } catch (const SqlError &) {
+            // SQLite had rolled back the whole transaction already.
+        }
+        throw;
     }
+    return true;
 }
 
-bool Lookups::advance(SqlSession &db, int rowIds)
+/// The tables and triggers that the lookups are made of, and the marker of a complete fill, in one list.
+QString partsOfComplete()
 {
+    QStringList names{BATCH,
+                      "unconfirmed_logs",
+                      "server_id_zones",
+                      "log_keys_after_update",
+                      "log_keys_after_delete",
+                      "child_rows",
+                      "child_rows_after_insert",
+                      "child_rows_after_delete",
+                      "child_rows_after_update",
+                      "lookup_fill",
+                      COMPLETE};
+    for (const char *table : DATED)
+        names += {datesOf(table), datesOf(table) + "_after_insert", datesOf(table) + "_after_update"};
+    return "'" + names.join("', '") + "'";
+}
+
+} // namespace
+
+void Lookups::drop(SqlSession &db)
+{
+    dropAll(db);
+}
+
+bool Lookups::advance(SqlSession &db, int rowIds, bool mayBegin)
+{
+    // A statement of the fill that ran out of room must not run again after the lookups went.
+    const auto held = db.holdOffRoomMaker();
     try {
-        begin(db);
+        if (mayBegin)
+            begin(db);
         return fillStep(db, rowIds);
     } catch (const SqlError &error) {
         qInfo("Reads take the long way, since their lookups could not be made: %s", error.what());
@@ -250,6 +302,14 @@ bool Lookups::advance(SqlSession &db, int rowIds)
     } catch (const SqlError &error) {
         qInfo("The lookups could not be removed: %s", error.what());
     }
+    return true;
+}
+
+bool Lookups::giveWay(SqlSession &db)
+{
+    if (!dropAll(db))
+        return false;
+    qInfo("Reads take the long way, since the upkeep of their lookups ran out of room");
     return true;
 }
 
@@ -266,7 +326,19 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<con
         return;
     }
     const qint64 before = greatestId(db, table);
-    db.run(QString("INSERT INTO temp.%1 VALUES (:table)").arg(BATCH), {{"table", table}});
+    try {
+        const auto held = db.holdOffRoomMaker();
+        db.run(QString("INSERT INTO temp.%1 VALUES (:table)").arg(BATCH), {{"table", table}});
+    } catch (const SqlError &error) {
+        qInfo("Reads take the long way, since their lookups could not take in new rows: %s", error.what());
+        try {
+            drop(db);
+        } catch (const SqlError &) {
+            // Then their triggers are there to take in the rows one by one.
+        }
+        db.insertAll(target, rows, leftOut);
+        return;
+    }
     std::optional<SqlError> failure;
     try {
         db.insertAll(target, rows, leftOut);
@@ -276,6 +348,7 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<con
     // Also after a failure half-way, the rows that went in before it are named, unless the lookups go.
     const bool wasInTransaction = db.isInTransaction();
     try {
+        const auto held = db.holdOffRoomMaker();
         db.run(QString("DELETE FROM temp.%1").arg(BATCH));
         takeInRows(db, table, before, greatestId(db, table), isCounted("id"));
     } catch (const SqlError &error) {
@@ -299,9 +372,15 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<Sql
     insertAll(db, table, all);
 }
 
+// Only while every part is there, which a failure that left some of them would not make true.
 bool Lookups::isComplete(SqlSession &db)
 {
-    return exists(db, COMPLETE);
+    static const QString PARTS = partsOfComplete();
+    static const qsizetype COUNT = PARTS.count(',') + 1;
+    return db.run("SELECT COUNT(*) AS parts FROM temp.sqlite_master WHERE type IN ('table', 'trigger') AND name IN ("
+                  + PARTS + ")")[0]["parts"]
+               .toInteger()
+           == COUNT;
 }
 
 QString Lookups::onDate(const char *table, const char *dateParameter, const QString &alsoTest)
@@ -337,6 +416,10 @@ QString Lookups::narrowTo(SqlSession &db, const QStringList &idSets)
 
 bool Lookups::hasChildrenNotListed(SqlSession &db)
 {
-    return !isComplete(db)
-           || !db.run("SELECT 1 FROM temp.child_rows WHERE rows > 0 AND child_id NOT IN temp.listed LIMIT 1").empty();
+    if (!isComplete(db))
+        return true;
+    // The counts leave out the rows of nobody, which only a list of nobody removes, together with all others.
+    if (db.run("SELECT 1 FROM temp.listed LIMIT 1").empty())
+        return !db.run("SELECT 1 FROM main.attendance LIMIT 1").empty();
+    return !db.run("SELECT 1 FROM temp.child_rows WHERE rows > 0 AND child_id NOT IN temp.listed LIMIT 1").empty();
 }

@@ -19,9 +19,11 @@ void begin(SqlSession &db);
 bool fillStep(SqlSession &db, int rowIds);
 /// Removes the tables and their triggers, so that the reads take the long way and the writes pay nothing for them.
 void drop(SqlSession &db);
-/// Begins when needed and fills a step. When either fails, as on a full disk, it drops what there is, so that the
-/// reads take the long way from then on. True when nothing is left to do.
-bool advance(SqlSession &db, int rowIds);
+/// Begins when needed and allowed, and fills a step. When either fails, as on a full disk, it drops what there is, so
+/// that the reads take the long way from then on. True when nothing is left to do, also when the lookups were dropped.
+bool advance(SqlSession &db, int rowIds, bool mayBegin = true);
+/// Drops the lookups, so that a write that ran out of room can run without their upkeep. True when there were any.
+bool giveWay(SqlSession &db);
 
 /// Adds the rows to "main.<table>", one of the tables found by date, as SqlSession::insertAll() does. Meanwhile the
 /// triggers stand aside, and afterwards the lookups take in all the new rows at once.
@@ -50,8 +52,8 @@ QString withServerIds(const QString &test, const QString &lowest, const QString 
 /// hold every condition of its own without it.
 QString narrowTo(SqlSession &db, const QStringList &idSets);
 
-/// Whether a row of "main.attendance", of any date, holds a child id that "temp.listed" lacks. Without the lookups,
-/// always true.
+/// Whether a row of "main.attendance", of any date, holds a child id that "temp.listed" lacks, or when that is empty,
+/// whether there is any row. Without the lookups, always true.
 bool hasChildrenNotListed(SqlSession &db);
 
 } // namespace Lookups
