@@ -116,6 +116,18 @@ TEST_F(Logs, DeletingAnArrivalClearsThatPersonsDayAndAnyOtherLogGoesAlone)
     EXPECT_EQ(ids(), "458");
 }
 
+// As on the server: only an arrival written exactly "1" takes the day along, though the others read as arrivals too.
+TEST_F(Logs, OnlyAnArrivalWrittenAsOneClearsTheDay)
+{
+    int id = 0;
+    for (const auto &[value, left] : {std::pair{"1", 0}, {"1.0", 1}, {"01", 1}, {"+1", 1}, {"0x1", 1}, {" 1", 1}}) {
+        SCOPED_TRACE(value);
+        record({log(++id, "mode", value), log(id, "tempcheck", "36.5", "08:00:01")});
+        remove(logsOf(id).back());
+        EXPECT_THAT(logsOf(id), SizeIs(left));
+    }
+}
+
 TEST_F(Logs, DeletingAnEarlyTemperatureMovesTheArrivalToJustBeforeTheOtherOne)
 {
     struct Case

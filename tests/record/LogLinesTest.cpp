@@ -126,6 +126,23 @@ TEST_F(LogLinesAndDays, ADeletionThatFailsSaysWhy)
     EXPECT_FALSE(isShown("spinner"));
 }
 
+// The server takes the whole day along only with an arrival written exactly "1"; any other form of it goes alone.
+TEST_F(LogLinesAndDays, DeletingAnArrivalTheServerWroteOtherwiseKeepsTheRestOfTheDay)
+{
+    server.addLog({.childId = ava, .action = "mode", .value = "1.0"});
+    server.addLog({.childId = ava, .action = "remarks", .value = "Sent"});
+    open();
+    scan(ava);
+    type("36.6");
+    tap("btnOk");
+    ASSERT_EQ(lines().size(), 3);
+
+    deleteLine("Present");
+    EXPECT_EQ(lines().size(), 2);
+    EXPECT_THAT(lines().filter("Present"), testing::IsEmpty());
+    EXPECT_EQ(uploaded(), QStringList({"100035 remarks Sent", "100035 tempcheck 36.6"}));
+}
+
 TEST_F(LogLinesAndDays, TheNextChildIsNotDisturbedByTheDeletionBefore)
 {
     arriveElsewhere(ava);

@@ -28,9 +28,16 @@ SqlUnit onRowOf(const AttendanceLog &log, const QString &statement, SqlValues va
     };
 }
 
+// The server takes the person's whole day along only for an arrival written exactly so. Any other way of writing it,
+// such as "1.0", goes alone there, so it must go alone here too, or the logs that wait for upload would be lost.
+bool takesTheDay(const AttendanceLog &log)
+{
+    return log.action == AttendanceLog::MODE && log.remark == QString::number(AttendanceModeType::PRESENT);
+}
+
 SqlUnit deletion(const AttendanceLog &log)
 {
-    if (log.action != AttendanceLog::MODE || AttendanceModeType::ofLogValue(log.remark) != AttendanceModeType::PRESENT)
+    if (!takesTheDay(log))
         return onRowOf(log, "DELETE FROM main.attendance_log");
     const People people = People::of(log.childId == 0);
     const SqlValues values{{"person", people.isStaff ? log.staffId : log.childId}, {"date", log.date}};
