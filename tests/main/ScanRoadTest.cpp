@@ -114,3 +114,69 @@ TEST_F(Scan, WedgeFieldOnIOSTakesCardsAndTemperaturesWithOrWithoutTheirPoint)
     EXPECT_THAT(delivered, ElementsAre("37.8", "37.9"));
     EXPECT_EQ(textOf("wedgeField"), AppConfig::uiMsg("Label170"));
 }
+
+/// Yesterday's list of Arjun's class is still open when the day changes, so his card finds him there at once. His
+/// record of the new day then waits for the server, which answers only after the record was left: by the back key, or
+/// by the record's return when nobody touches it. A reading on the class screen is then refused, with no beep first.
+class ScanOfANewDay : public MainScreenTest, public testing::WithParamInterface<std::function<void(AppTest &)>>
+{
+};
+
+TEST_P(ScanOfANewDay, LeavingTheRecordThatWaitsForTheServerEndsTheScan)
+{
+    startLoggedIn();
+    tap("class11");
+    device.clock->setNow(device.clock->now().addDays(1));
+    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
+    scan(100004);
+    ASSERT_EQ(server.stalledCount(), 1);
+
+    GetParam()(*this);
+    ASSERT_TRUE(isShown("levelClassScreen"));
+    server.clearFaults();
+    server.releaseStalled();
+    settle();
+    advance(60s);
+
+    EXPECT_FALSE(mainScreen().scanGate().isScanUnderWay);
+    device.sound->played.clear();
+    type("36.6");
+    EXPECT_THAT(device.sound->played, ElementsAre("error"));
+}
+
+INSTANTIATE_TEST_SUITE_P(By, ScanOfANewDay,
+                         testing::Values([](AppTest &app) { app.pressBack(); }, [](AppTest &app) { app.advance(31s); }),
+                         [](const auto &road) { return road.index == 0 ? "BackKey" : "IdleReturn"; });
+
+/// The store lacks Arjun's row, so his record waits for the server, which does not answer. That wait holds back no
+/// card: Bella's opens her record at once. The reading taken for Arjun meanwhile is refused, since his record never
+/// came; the one taken after her card is hers. The late answer for Arjun changes nothing.
+TEST_F(Scan, LaterCardIsNotHeldBackByARecordThatWaitsForTheServer)
+{
+    startLoggedIn();
+    tap("class11");
+    alterStore("DELETE FROM attendance WHERE child_id = 100004");
+    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
+    scan(100004);
+    ASSERT_EQ(server.stalledCount(), 1);
+    EXPECT_FALSE(mainScreen().scanGate().isScanUnderWay);
+    QStringList delivered;
+    const Subscription watch = bus().on(AttendanceEvent::UPDATE_TEMPERATURE_VALUE, [&](const AttendanceEvent &reading) {
+        delivered.append(QString("%1 %2").arg(shownChild()).arg(*reading.searchVars.temp));
+    });
+
+    device.sound->played.clear();
+    type("36.6");
+    scan(100035);
+    type("37.1");
+    EXPECT_EQ(shownChild(), 100035);
+    EXPECT_THAT(delivered, ElementsAre("100035 37.1"));
+    EXPECT_EQ(device.sound->played.count("error"), 1);
+    EXPECT_FALSE(mainScreen().scanGate().isScanUnderWay);
+
+    server.clearFaults();
+    server.releaseStalled();
+    settle();
+    EXPECT_EQ(shownChild(), 100035);
+    EXPECT_EQ(attendance().selectedAttendance->childId, 100035);
+}

@@ -344,10 +344,8 @@ TEST_F(MainRoad, AReadingThatFindsTheRecordLeftByItsSaveIsRefused)
     open();
     scan(ava);
     type("38.0");
-    for (const QChar key : QString("\x1b"
-                                   "36.6"))
-        QTest::sendKeyEvent(QTest::Click, &window(), QTest::asciiToKey(key.toLatin1()), QString(key), {});
-    settle();
+    type("\x1b"
+         "36.6");
 
     EXPECT_TRUE(isShown("levelClassScreen"));
     EXPECT_EQ(textOf("alertBar"), AppConfig::sysMsg("Text92"));

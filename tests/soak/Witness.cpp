@@ -1,5 +1,6 @@
 #include "soak/Witness.h"
 
+#include "models/AttendanceModel.h"
 #include "models/vo/Attendance.h"
 #include "models/vo/AttendanceLog.h"
 #include "soak/SoakTest.h"
@@ -49,8 +50,18 @@ void Witness::listenTo(MainScreen &screen)
     });
     m_listeners += screen.on(E::SEND_FACE, [this] { m_isFaceAwaited = true; });
     m_listeners += screen.on(E::UPDATE_TEMPERATURE_VALUE, [this, &screen](const E &reading) {
-        onReading(reading.searchVars.temp.value_or(""), screen.scanGate().isScanUnderWay);
+        onReading(reading.searchVars.temp.value_or(""),
+                  screen.scanGate().isScanUnderWay || awaitsScannedRecord(screen));
     });
+}
+
+// The scanned child's record may wait for the server. The scan's look-up is over by then, but a reading taken
+// meanwhile is still the scanned child's.
+bool Witness::awaitsScannedRecord(const MainScreen &screen)
+{
+    const AttendancePtr &selected = m_app.model<AttendanceModel>().selectedAttendance;
+    return screen.isRecordPageShown() && selected && !selected->isStaff() && selected->childId == m_lastScanned
+           && m_app.shownPerson() != m_lastScanned;
 }
 
 void Witness::look()

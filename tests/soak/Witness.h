@@ -35,6 +35,8 @@ public:
 private:
     void listenTo(MainScreen &screen);
     void onReading(const QString &temperature, bool followsScan);
+    /// The scanned child is selected, and the record page still shows the one before, or nobody.
+    bool awaitsScannedRecord(const MainScreen &screen);
     void onFaceAnswer(const QJsonObject &response);
     void onSaved(const Attendance &draft);
     void check(const StoredLog &log);

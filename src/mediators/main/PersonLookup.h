@@ -13,6 +13,7 @@ public:
 
     void findById(int childId, const Found &found);
     void findByUsername(const QString &username, const Found &found);
+    void cancel() { m_answer.cancel(); }
 
 private:
     AttendancePtr findInLoadedList(const std::function<bool(const Attendance &)> &matches) const;

@@ -44,7 +44,7 @@ void ScanRoad::start()
     using Event = AttendanceEvent;
     m_subscriptions += m_view.on(Event::GET_STUDENT_CLASSES, [this](const Event &scan) { onCodeScanned(scan); });
     m_subscriptions += m_view.on(Event::UPDATE_TEMPERATURE_VALUE, [this](const Event &reading) {
-        enqueue([this, reading] { deliverReading(reading); });
+        enqueue({.take = [this, reading] { deliverReading(reading); }});
     });
     m_subscriptions += m_view.on(Event::SEND_FACE, [this](const Event &face) {
         m_isFaceOvertaken = false;
@@ -56,24 +56,31 @@ void ScanRoad::start()
     m_subscriptions += m_bus.on(Event::SEND_FACE_FAILED,
                                 [this](const Event &failure) { searchFacesAgain(failure.message.value_or("")); });
     m_subscriptions += m_view.scanGate().opened.add([this] { takeNext(); });
-    // What waits for a record that never came must go on when its page is left.
+    // A scan whose record never came, and whatever waits behind it, must end or go on when the page is left.
     m_pageChange = QObject::connect(&m_view, &UiView::changed, [this] {
-        if (!m_waiting.empty())
+        if (!m_waiting.empty() || m_view.scanGate().isScanUnderWay || m_scanned)
             m_next = defer([this] { takeNext(); });
     });
 }
 
+// Nothing of a scan outlives the visit of the main screen, and an answer that comes later touches nothing.
 void ScanRoad::stop()
 {
     QObject::disconnect(m_pageChange);
     m_subscriptions.clear();
+    m_lookup.cancel();
     m_answer.cancel();
     m_rearm.cancel();
     m_next.cancel();
+    m_waiting.clear();
+    m_isLookingUp = false;
+    m_busy.remove();
     m_failureWindow.cancel();
+    m_failedOver = nullptr;
+    endScan();
 }
 
-void ScanRoad::enqueue(std::function<void()> input)
+void ScanRoad::enqueue(Input input)
 {
     m_waiting.push_back(std::move(input));
     takeNext();
@@ -84,26 +91,50 @@ void ScanRoad::enqueueScan(std::function<void()> find)
     m_failureWindow.cancel();
     m_failedOver = nullptr;
     m_view.scanGate().isScanUnderWay = true;
-    enqueue([this, find = std::move(find)] {
-        m_isLookingUp = true;
-        m_busy.show();
-        find();
-    });
+    enqueue({.isScan = true, .take = [this, find = std::move(find)] {
+                 m_isLookingUp = true;
+                 m_busy.show();
+                 find();
+             }});
 }
 
 void ScanRoad::takeNext()
 {
-    while (!m_isLookingUp && !m_view.scanGate().isHeld() && !awaitsScannedRecord()) {
-        if (m_waiting.empty()) {
+    while (!m_isLookingUp && !m_view.scanGate().isHeld()) {
+        // The look-up is over, and the record may wait for the server, which must hold back no card.
+        if (awaitsScannedRecord() && !overtakeScannedRecord()) {
             m_view.scanGate().isScanUnderWay = false;
-            noteFailedScan();
-            m_scanned.reset();
             return;
         }
-        const auto input = std::move(m_waiting.front());
+        if (m_waiting.empty()) {
+            noteFailedScan();
+            endScan();
+            return;
+        }
+        const Input input = std::move(m_waiting.front());
         m_waiting.pop_front();
-        input();
+        input.take();
     }
+}
+
+// The temperatures before the scan were taken for the child whose record is overtaken, so none of them may land on the
+// record shown now or on the next one.
+bool ScanRoad::overtakeScannedRecord()
+{
+    if (std::ranges::none_of(m_waiting, &Input::isScan))
+        return false;
+    while (!m_waiting.front().isScan) {
+        m_waiting.pop_front();
+        m_view.temperatureInput().refuse();
+    }
+    m_scanned.reset();
+    return true;
+}
+
+void ScanRoad::endScan()
+{
+    m_view.scanGate().isScanUnderWay = false;
+    m_scanned.reset();
 }
 
 // The record may wait for the server before it shows the scanned child, and meanwhile still shows the one before.

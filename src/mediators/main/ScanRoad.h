@@ -10,7 +10,8 @@
 /// Leads from a card, code or face to that child's record, and from a temperature to the record it was taken for.
 ///
 /// Scans and temperatures are handled one at a time in the order in which they came, each only once the record of the
-/// scan before it is on the screen.
+/// scan before it is on the screen. A record that waits for the server holds back only the temperatures taken for its
+/// child: a later scan goes ahead, and those temperatures are refused.
 class ScanRoad : public MainScreenPart
 {
 public:
@@ -21,9 +22,19 @@ public:
     void stop();
 
 private:
-    void enqueue(std::function<void()> input);
+    struct Input
+    {
+        bool isScan = false;
+        std::function<void()> take;
+    };
+
+    void enqueue(Input input);
     void enqueueScan(std::function<void()> find);
     void takeNext();
+    /// Lets a waiting scan pass the scanned record that is not on the screen yet. False when no scan waits.
+    bool overtakeScannedRecord();
+    /// Every way in which the last scan ends comes here, so that nothing of it holds back what comes next.
+    void endScan();
     void noteFailedScan();
     bool awaitsScannedRecord() const;
     /// True when a record page shows this person, who may be null.
@@ -43,7 +54,7 @@ private:
     void finish(const AttendancePtr &child);
 
     PersonLookup m_lookup{m_bus, m_view, m_attendance, m_classes};
-    std::deque<std::function<void()>> m_waiting;
+    std::deque<Input> m_waiting;
     bool m_isLookingUp = false;
     /// A card or code was scanned after the last face was sent.
     bool m_isFaceOvertaken = false;
