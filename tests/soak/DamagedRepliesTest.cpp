@@ -36,11 +36,14 @@ protected:
     {
         if (HasFailure())
             return;
-        // Whatever the damaged replies left behind, healthy ones put right.
         letUploadFinish();
         loadLists();
         EXPECT_THAT(without(m_saved, entriesOf(server.logs())), IsEmpty()) << "These never reached the server.";
-        expectStoreAgreesWithServer();
+        // A damaged list may bring back a log that an earlier one pruned, with a value that no reader can tell from
+        // the truth, or one that the app reads as an unknown kind or as no mode. The store keeps a log whose server id
+        // it holds, so the healthy lists leave such a copy as it is. All else that damaged replies left behind,
+        // healthy ones put right.
+        expectStoreAgreesWithServer(copiesOfDamagedLogs());
     }
 
     /// One of these events must end each request.
@@ -55,7 +58,9 @@ protected:
     {
         for (int round = 0; round < dice.scaled(count) && !HasFailure(); ++round) {
             const QStringList pending = fingerprintsOf(store().pendingLogs());
+            const QString lastLog = store().value("SELECT IFNULL(MAX(id), 0) FROM attendance_log");
             const QString damage = requestWithDamage(action, request);
+            keepCopiesOfDamagedLogs(lastLog);
             SCOPED_TRACE(qPrintable(QString("Round %1 of %2: %3").arg(round).arg(action, damage)));
             EXPECT_EQ(m_outcomes, m_expectedOutcomes);
             EXPECT_FALSE(isShown("spinner"));
@@ -100,6 +105,15 @@ protected:
     }
 
 private:
+    /// A log of a list reply whose entry was damaged, by its server id as the healthy reply gave it.
+    struct DamagedLog
+    {
+        int logid = 0;
+        bool isStaffs = false;
+        /// The member that was damaged, or empty when the whole entry was.
+        QString member{};
+    };
+
     QString requestWithDamage(const QString &action, const std::function<void()> &request)
     {
         QStringList damages;
@@ -108,6 +122,8 @@ private:
                 return QJsonDocument(reply).toJson();
             const ReplyDamage damaged = ReplyDamage::of(reply, dice);
             damages.append(damaged.description);
+            if (action == "getAttendances" || action == "getChildAttendanceStatus")
+                noteDamagedLog(reply, damaged.path);
             return damaged.bytes;
         });
         m_outcomes = 0;
@@ -115,6 +131,67 @@ private:
         server.setReplyRewriter({});
         EXPECT_THAT(damages, testing::Not(IsEmpty())) << "Nothing was asked of the server.";
         return damages.join(", then ");
+    }
+
+    // A list's logs are "logs" (the children's) and "teachersLogs", each somewhere in the reply.
+    void noteDamagedLog(const QJsonObject &reply, const QStringList &path)
+    {
+        QJsonValue value = reply;
+        for (int depth = 0; depth + 1 < path.size(); ++depth) {
+            value = value.isArray() ? value[path[depth].toInt()] : value[path[depth]];
+            if (path[depth] == "logs" || path[depth] == "teachersLogs") {
+                const QJsonValue entry = value[path[depth + 1].toInt()];
+                m_damagedLogs.append(
+                    {entry["logid"].toVariant().toInt(), path[depth] == "teachersLogs", path.value(depth + 2)});
+                return;
+            }
+        }
+    }
+
+    // Only the row that a damaged entry gave may differ from the server's log; the healthy entries of the same reply
+    // must be stored as the server holds them.
+    void keepCopiesOfDamagedLogs(const QString &lastLogBefore)
+    {
+        for (const DamagedLog &log : std::exchange(m_damagedLogs, {})) {
+            if (log.logid <= 0)
+                continue;
+            const QString ids = store().value(QString("SELECT GROUP_CONCAT(id) FROM attendance_log WHERE id > %1 AND "
+                                                      "attlog_id = %2 AND (IFNULL(child_id, 0) = 0) = %3")
+                                                  .arg(lastLogBefore)
+                                                  .arg(log.logid)
+                                                  .arg(int(log.isStaffs)));
+            for (const QString &id : ids.split(',', Qt::SkipEmptyParts))
+                m_copiesOfDamagedLogs.append({id, log.member});
+        }
+    }
+
+    // Those still in the store. Of a damaged member the stored copy holds what the app made of it; all else must be as
+    // the server holds it.
+    QList<StoredLog> copiesOfDamagedLogs()
+    {
+        const QList<StoredLog> onServer = server.logs();
+        QList<StoredLog> copies;
+        for (const auto &[id, member] : std::as_const(m_copiesOfDamagedLogs)) {
+            for (const StoredLog &stored : store().logs("id = " + id)) {
+                const auto truth = std::ranges::find_if(onServer, [&](const StoredLog &log) {
+                    return log.logid == stored.logid && log.person() == stored.person();
+                });
+                if (member.isEmpty() || truth == onServer.end()) {
+                    copies.append(stored);
+                    continue;
+                }
+                static const std::map<QString, QString StoredLog::*> fields{
+                    {"status", &StoredLog::value},
+                    {"action", &StoredLog::action},
+                    {"date", &StoredLog::date},
+                    {"referenceCode", &StoredLog::referenceCode}};
+                StoredLog copy = *truth;
+                if (const auto field = fields.find(member); field != fields.end())
+                    copy.*field->second = stored.*field->second;
+                copies.append(copy);
+            }
+        }
+        return copies;
     }
 
     void expectPendingOrOnServer(const QStringList &logs)
@@ -157,6 +234,9 @@ private:
     Subscriptions m_listeners;
     int m_outcomes = 0;
     int m_expectedOutcomes = 0;
+    QList<DamagedLog> m_damagedLogs;
+    /// The local ids of the rows that damaged entries of lists gave, with the member that was damaged.
+    QList<std::pair<QString, QString>> m_copiesOfDamagedLogs;
 };
 
 TEST_F(DamagedReplies, OfATypedLogin)

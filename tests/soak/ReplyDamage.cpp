@@ -81,5 +81,5 @@ ReplyDamage ReplyDamage::of(const QJsonObject &reply, Dice &dice)
     });
     const QString name = path.join('/');
     return {toBytes(damaged.toObject()),
-            replacement.isUndefined() ? name + " is dropped" : QString(toBytes({{name, replacement}}).left(200))};
+            replacement.isUndefined() ? name + " is dropped" : QString(toBytes({{name, replacement}}).left(200)), path};
 }

@@ -11,4 +11,6 @@ struct ReplyDamage
 
     QByteArray bytes;
     QString description;
+    /// Member names and list positions of the damaged value, from the outside in; empty when the end is cut off.
+    QStringList path;
 };

@@ -84,10 +84,17 @@ void SoakTest::letUploadFinish()
     advance(90s);
 }
 
-void SoakTest::expectStoreAgreesWithServer()
+void SoakTest::expectStoreAgreesWithServer(const QList<StoredLog> &keptAsStored)
 {
     QList<StoredLog> logsOnServer = server.logs();
     logsOnServer.removeIf([&](const StoredLog &log) { return log.date != today(); });
+    for (StoredLog &log : logsOnServer) {
+        const auto kept = std::ranges::find_if(keptAsStored, [&](const StoredLog &stored) {
+            return stored.logid == log.logid && stored.person() == log.person();
+        });
+        if (kept != keptAsStored.end())
+            log = *kept;
+    }
     const QStringList onServer = fingerprintsOf(logsOnServer);
     const QStringList inStore = fingerprintsOf(store().logs(QString("date = '%1'").arg(today())));
 

@@ -30,8 +30,9 @@ public:
     void changeNetwork();
     /// Mends the network and leaves the tablet alone until it has had its chance to upload.
     void letUploadFinish();
-    /// Nothing is pending, and for the present day the store holds just what the server holds.
-    void expectStoreAgreesWithServer();
+    /// Nothing is pending, and for the present day the store holds just what the server holds. A log of keptAsStored
+    /// stands for the server's log of the same person and server id, since the store keeps the copy it holds.
+    void expectStoreAgreesWithServer(const QList<StoredLog> &keptAsStored = {});
 
     /// While this is set, the app gets at most a few turns of the event loop after a touch or a key.
     bool isHurried = false;
