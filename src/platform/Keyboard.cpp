@@ -1,5 +1,7 @@
 #include "platform/Keyboard.h"
 
+#include "framework/Defer.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -52,6 +54,12 @@ bool isWedgeKey(unsigned keyCode)
 
 } // namespace
 
+bool isWedgePace(quint64 previousKeyAt, quint64 keyAt)
+{
+    // Some systems count in 32 bits, which run over after 49 days.
+    return quint32(quint32(keyAt) - quint32(previousKeyAt)) <= quint32(longestWedgePause.count());
+}
+
 void Keyboard::watch(QWindow &window)
 {
     m_window = &window;
@@ -75,6 +83,10 @@ bool Keyboard::eventFilter(QObject *, QEvent *event)
         return true;
     }
 
+    // The text that held keys back has lost the focus, so what is typed next goes elsewhere: the run ends first.
+    if (!m_heldBack.isEmpty() && (!m_heldBackIn || m_window->focusObject() != m_heldBackIn))
+        endRunBefore(press, keyCode);
+
     const Editor editor = editorIn(*m_window);
     if (editor == Editor::None) {
         if (isWedgeKey(keyCode))
@@ -92,24 +104,48 @@ bool Keyboard::takeFromFreeText(const QKeyEvent &event, unsigned keyCode)
         return endsWedgeRun;
     }
 
-    m_pause = m_clock.after(longestWedgePause, [this] { endRun(); });
+    if (m_lastKeyAt && !isWedgePace(*m_lastKeyAt, event.timestamp()))
+        endRun();
+    m_lastKeyAt = event.timestamp();
+    if (m_heldBack.isEmpty())
+        m_heldBackIn = m_window->focusObject();
+    // Without a next key, the run ends once the app has had no key for as long. A busy app may find that time gone
+    // by with the next key already waiting, so that key is handled, and judged by its own time, first.
+    m_pause = m_clock.after(longestWedgePause, [this] { m_pause = defer([this] { endRun(); }); });
     m_heldBack += keyCode == KeyCode::PERIOD ? QChar('.') : QChar(keyCode);
     m_isWedgeRun |= m_heldBack.size() >= shortestWedgeRun;
-    if (m_isWedgeRun) {
-        for (const QChar character : std::exchange(m_heldBack, {}))
-            keyDown(character == '.' ? KeyCode::PERIOD : character.unicode());
-    }
+    if (m_isWedgeRun)
+        pressHeldBack();
     return true;
+}
+
+void Keyboard::endRunBefore(const QKeyEvent &event, unsigned keyCode)
+{
+    // At a wedge's pace, the keys held back are the start of what the wedge goes on typing.
+    if (isWedgeKey(keyCode) && !event.isAutoRepeat() && m_lastKeyAt && isWedgePace(*m_lastKeyAt, event.timestamp())) {
+        m_isWedgeRun = true;
+        pressHeldBack();
+        return;
+    }
+    endRun();
+}
+
+void Keyboard::pressHeldBack()
+{
+    for (const QChar character : std::exchange(m_heldBack, {}))
+        keyDown(character == '.' ? KeyCode::PERIOD : character.unicode());
 }
 
 void Keyboard::endRun()
 {
     m_pause.cancel();
+    m_lastKeyAt.reset();
     m_isWedgeRun = false;
     if (m_heldBack.isEmpty())
         return;
     QInputMethodEvent typed;
     typed.setCommitString(std::exchange(m_heldBack, {}));
-    if (m_window->focusObject())
-        QCoreApplication::sendEvent(m_window->focusObject(), &typed);
+    // Into the text that they were typed into, wherever the focus has gone since; a text that is gone takes nothing.
+    if (m_heldBackIn)
+        QCoreApplication::sendEvent(m_heldBackIn, &typed);
 }

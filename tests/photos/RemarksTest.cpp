@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest/qtestkeyboard.h>
 
 using namespace testing;
 
@@ -18,6 +21,27 @@ protected:
         scan(CHILD);
         type(temperature);
         tap("btnRemarks");
+    }
+
+    /// Types the characters, each pressed this long after the one before, while the app is busy for that long with
+    /// each key that it takes. The next key waits meanwhile, and the app comes back to it and to the timers that fell
+    /// due at once.
+    void typeWhileBusy(const QString &text, std::chrono::milliseconds apart, std::chrono::milliseconds busy)
+    {
+        quint64 pressedAt = keyTime();
+        for (qsizetype index = 0; index < text.size(); ++index) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                auto *event =
+                    new QKeyEvent(type, QTest::asciiToKey(text[index].toLatin1()), Qt::NoModifier, text[index]);
+                event->setTimestamp(pressedAt);
+                QCoreApplication::postEvent(&window(), event);
+            }
+            pressedAt += apart.count();
+            if (index > 0)
+                device.clock->advance(busy);
+            settle();
+        }
+        advance(busy);
     }
 
     void erase(int characters)
@@ -151,6 +175,58 @@ TEST_F(RemarksTest, OnIosTheRemarkHasTheKeyboardAndTheWedgeFieldGetsItBack)
     scan(NEXT_CHILD);
     EXPECT_EQ(page(), "childSummary 100036");
     EXPECT_THAT(uploaded(), ElementsAre("100035 remarks Shy today"));
+}
+
+// A busy app handles together keys that a person pressed with pauses between them.
+TEST_F(RemarksTest, KeysPressedAtATypistsPaceStayTextHoweverLateTheAppTakesThem)
+{
+    startLoggedIn();
+    for (const QString remark : {"call 100036 dad", "Mum says 37.8 last night, nap at 12.30"}) {
+        SCOPED_TRACE(qPrintable(remark));
+        openRemarks();
+        type(remark, 60ms);
+        // A second after the last of those keys, the teacher scans the next child's card.
+        advance(remark.size() * 60ms + 1s);
+        EXPECT_EQ(textOf("txtRemark"), remark);
+        EXPECT_EQ(page(), "remarksPage 100035");
+
+        type(QString::number(NEXT_CHILD), 10ms);
+        EXPECT_EQ(page(), "childSummary 100036");
+        EXPECT_THAT(uploaded(), ElementsAre("100035 remarks " + remark));
+    }
+}
+
+TEST_F(RemarksTest, KeysThatWaitWhileTheAppIsBusyAreJudgedByWhenTheyWerePressed)
+{
+    startLoggedIn();
+    openRemarks();
+    type("Shy");
+    typeWhileBusy(QString::number(NEXT_CHILD), 60ms, 50ms);
+    EXPECT_EQ(textOf("txtRemark"), "Shy100036");
+    EXPECT_EQ(page(), "remarksPage 100035");
+
+    erase(6);
+    typeWhileBusy(QString::number(NEXT_CHILD), 10ms, 50ms);
+    EXPECT_EQ(page(), "childSummary 100036");
+    EXPECT_THAT(uploaded(), ElementsAre("100035 remarks Shy"));
+}
+
+// Whatever takes the focus from the remark, the keys held back go where the rest of their run goes.
+TEST_F(RemarksTest, KeysHeldBackWhenTheRemarkLosesTheFocusStayInItOrGoOnToTheWedge)
+{
+    startLoggedIn();
+    openRemarks();
+    type("Shy 1");
+    find("txtRemark")->setFocus(false);
+    advance(1s);
+    find("txtRemark")->forceActiveFocus();
+    EXPECT_EQ(textOf("txtRemark"), "Shy 1");
+
+    type("10");
+    find("txtRemark")->setFocus(false);
+    type("0036");
+    EXPECT_EQ(page(), "childSummary 100036");
+    EXPECT_THAT(uploaded(), ElementsAre("100035 remarks Shy 1"));
 }
 
 TEST_F(RemarksTest, FailedSaveKeepsTheText)

@@ -30,6 +30,8 @@ public:
     void startLoggedIn();
 
     void settle() override { device.settle(); }
+    /// A key is pressed at the clock's time, as the system would stamp it.
+    quint64 keyTime() override { return device.clock->elapsed().count(); }
     void advance(std::chrono::milliseconds duration) { device.advance(duration); }
     /// Types at a person's speed, where type() has a wedge's.
     void typeByHand(const QString &text);

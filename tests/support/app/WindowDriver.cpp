@@ -2,11 +2,15 @@
 
 #include "support/Testing.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest/qtestkeyboard.h>
 #include <QtTest/qtestmouse.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -134,19 +138,34 @@ void WindowDriver::release()
     settle();
 }
 
-void WindowDriver::type(const QString &text)
+void WindowDriver::type(const QString &text, std::chrono::milliseconds apart)
 {
+    // Keys typed later were pressed later, even when those before were pressed ahead of the clock.
+    quint64 pressedAt = std::max(keyTime(), m_lastKeyAt + 1);
     for (const QChar character : text) {
         const Qt::Key key = character.unicode() < 128 ? QTest::asciiToKey(character.toLatin1()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, &window(), key, QString(character), {});
+        click(key, character, pressedAt);
+        pressedAt += apart.count();
     }
     settle();
 }
 
 void WindowDriver::pressKey(Qt::Key key)
 {
-    QTest::keyClick(&window(), key);
+    click(key, QChar::fromLatin1(QTest::keyToAscii(key)), std::max(keyTime(), m_lastKeyAt + 1));
     settle();
+}
+
+void WindowDriver::click(Qt::Key key, QChar character, quint64 pressedAt)
+{
+    m_lastKeyAt = pressedAt;
+    const QString text = character.isNull() ? QString() : QString(character);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        event.setTimestamp(pressedAt);
+        QCoreApplication::sendEvent(&window(), &event);
+        QCoreApplication::processEvents();
+    }
 }
 
 void WindowDriver::screenshot(const QString &name)

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <chrono>
+
 class QQuickItem;
 class QQuickWindow;
 
@@ -34,8 +36,9 @@ public:
     void pressAt(QPoint point);
     void release();
 
-    /// Types the characters; no time passes between them.
-    void type(const QString &text);
+    /// Types the characters, each pressed this long after the one before. All come at once, as to a busy app: no time
+    /// passes on the clock meanwhile. A key is never pressed before the last one that the driver pressed.
+    void type(const QString &text, std::chrono::milliseconds apart = {});
     void pressKey(Qt::Key key);
     void pressBack() { pressKey(Qt::Key_Escape); }
 
@@ -45,9 +48,14 @@ public:
 protected:
     virtual QQuickWindow &window() = 0;
     virtual void settle() = 0;
+    /// Now, in the time that key events carry.
+    virtual quint64 keyTime() = 0;
 
 private:
     QStringList valuesIn(const QString &path, const char *className, const char *property);
+    /// Presses and releases the key, as the system would at that time.
+    void click(Qt::Key key, QChar character, quint64 pressedAt);
 
     QPoint m_pressedAt;
+    quint64 m_lastKeyAt = 0;
 };
