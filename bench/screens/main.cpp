@@ -16,7 +16,7 @@ namespace {
 constexpr double HOLD_LIMIT_MS = 50;
 constexpr double SCAN_LIMIT_MS = 100;
 constexpr double YEAR_SCAN_ALLOWANCE = 5;
-/// After three years, a card takes at most this many times as long as on the first day.
+/// After three years, each card takes at most this many times as long as the same card on the first day.
 constexpr double THREE_YEARS_SCAN_FACTOR = 1.5;
 constexpr int TURNS = 5;
 
@@ -101,11 +101,18 @@ struct ScanTimes
         overClasses.add(msFromCardToRecord(app, nextChildId++));
     }
 
-    void addTo(Report &report, const QString &store, double limitMs) const
+    using Card = Fastest ScanTimes::*;
+
+    /// limitOf gives each card's limit.
+    template <class LimitOf>
+    void addTo(Report &report, const QString &store, const LimitOf &limitOf) const
     {
-        report.atMost("sixth digit to the drawn record, " + store, overClasses.ms, limitMs, "ms");
-        report.atMost("  the first card after a start", first.ms, limitMs, "ms");
-        report.atMost("  with another child's record open", overRecord.ms, limitMs, "ms");
+        const auto add = [&](const QString &name, Card card) {
+            report.atMost(name, (this->*card).ms, limitOf(card), "ms");
+        };
+        add("sixth digit to the drawn record, " + store, &ScanTimes::overClasses);
+        add("  the first card after a start", &ScanTimes::first);
+        add("  with another child's record open", &ScanTimes::overRecord);
     }
 
     Fastest first;
@@ -134,10 +141,12 @@ void measureScans(Report &report)
         afterThreeYears.addRun(centre, threeYears);
         bareScan.add(YearStore::bareScanMs(year, 1));
     }
-    onFirstDay.addTo(report, "first day", SCAN_LIMIT_MS);
+    onFirstDay.addTo(report, "first day", [](ScanTimes::Card) { return SCAN_LIMIT_MS; });
     report.note("bare scan of a year's log table", bareScan.ms, "ms");
-    afterYear.addTo(report, "after a year", std::floor(SCAN_LIMIT_MS + YEAR_SCAN_ALLOWANCE * bareScan.ms));
-    afterThreeYears.addTo(report, "after three years", THREE_YEARS_SCAN_FACTOR * onFirstDay.overClasses.ms);
+    const double yearLimitMs = std::floor(SCAN_LIMIT_MS + YEAR_SCAN_ALLOWANCE * bareScan.ms);
+    afterYear.addTo(report, "after a year", [&](ScanTimes::Card) { return yearLimitMs; });
+    afterThreeYears.addTo(report, "after three years",
+                          [&](ScanTimes::Card card) { return THREE_YEARS_SCAN_FACTOR * (onFirstDay.*card).ms; });
 }
 
 } // namespace
