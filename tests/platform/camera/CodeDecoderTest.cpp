@@ -1,6 +1,7 @@
 #include "platform/camera/CodeDecoder.h"
 #include "platform/camera/SensorFrame.h"
 #include "platform/camera/ZBarReader.h"
+#include "platform/camera/ZXingReader.h"
 #include "support/CameraScenes.h"
 #include "support/TestDevice.h"
 
@@ -32,10 +33,15 @@ QImage blurred(const QImage &scene)
     return scene.scaledToWidth(180, Qt::SmoothTransformation);
 }
 
-QImage dim(QImage scene)
+QImage shaded(QImage scene, const QColor &shade)
 {
-    QPainter(&scene).fillRect(scene.rect(), QColor(20, 20, 20, 205));
+    QPainter(&scene).fillRect(scene.rect(), shade);
     return scene;
+}
+
+QImage dim(const QImage &scene)
+{
+    return shaded(scene, QColor(20, 20, 20, 205));
 }
 
 /// A card with its white margin, as ImageMagick's steps spoil it.
@@ -209,4 +215,61 @@ TEST_F(CodeDecoderTest, TakesAFrameOfAnySize)
         const GreyPicture grey = greyPictureOf(large);
         EXPECT_EQ(QSize(grey.width, grey.height), QSize(640, 480)) << format;
     }
+}
+
+/// The card's right edge is a little farther from the camera than its left edge.
+QImage turnedAway(const QImage &card)
+{
+    const double w = card.width(), h = card.height();
+    QTransform turn;
+    QTransform::quadToQuad(QPolygonF{{0, 0}, {w, 0}, {w, h}, {0, h}},
+                           QPolygonF{{0, 0}, {w * 0.93, h * 0.07}, {w * 0.93, h * 0.93}, {0, h}}, turn);
+    return card.transformed(turn, Qt::SmoothTransformation);
+}
+
+// A book held that way leaves its left half in ZBar's memory, which an earlier decoder joined to the right half of
+// another code in the next frame: here to 9784872045062, in neither frame.
+TEST_F(CodeDecoderTest, ReadsEachFrameAsIfItWereTheFirst)
+{
+    const QImage book = barcode("978487234888", "EANX");
+    QImage rightHalf = barcode("490123604506", "EANX");
+    // Up to the last bars of its left half, which zint draws 4 pixels a module with its centre guard from 272.
+    QPainter(&rightHalf).fillRect(0, 0, 256, rightHalf.height(), Qt::white);
+    ASSERT_THAT(CodeDecoder().decode(frameOf(rightHalf)), IsEmpty());
+
+    ASSERT_THAT(read(turnedAway(book)), ElementsAre("4872348885"));
+    EXPECT_THAT(read(rightHalf), IsEmpty());
+}
+
+// ZBar reads a QR code in GB 2312 and zxing-cpp a PDF417, and both would give its bytes as Latin-1: "ÕÅÎ°".
+TEST_F(CodeDecoderTest, ReadsATextInTheCharacterSetThatItsCodeDeclares)
+{
+    const QStringList gb2312{"--eci=29"};
+    const QImage qr = barcode("张伟", "QRCODE", gb2312);
+    const QImage outOfFocus = frameOf(seenBadly(qr, "-blur 0x2 -quality 30"));
+    ASSERT_THAT(ZBarReader().read(greyPictureOf(outOfFocus)), IsEmpty());
+    // zxing-cpp finds these only when it is shown the part of the frame where ZBar found them.
+    const QImage faint = frameOf(shaded(qr, QColor(255, 255, 255, 230)));
+    const QImage dark = frameOf(shaded(qr, QColor(0, 0, 0, 200)));
+    for (const QImage &frame : {faint, dark})
+        ASSERT_THAT(ZXingReader().readQrCodes(greyPictureOf(frame)), IsEmpty());
+    const struct
+    {
+        const char *what;
+        QImage frame;
+        QStringList texts;
+    } cases[] = {
+        {"QR code", frameOf(qr), {"张伟"}},
+        {"QR code that only zxing-cpp reads", outOfFocus, {"张伟"}},
+        {"faint QR code", faint, {"张伟"}},
+        {"dark QR code", dark, {"张伟"}},
+        {"PDF417", frameOf(barcode("张伟", "PDF417", gb2312)), {"张伟"}},
+        {"Big5", frameOf(barcode("張偉", "QRCODE", {"--eci=28"})), {"張偉"}},
+        {"ISO 8859-5, which ZBar knows", frameOf(barcode("Анна", "QRCODE", {"--eci=7"})), {"Анна"}},
+        {"beside codes that declare none",
+         frameOf(together(together(qr, qrCode("Zo\xEB")), barcode("100234"))),
+         {"张伟", "Zoë", "100234"}},
+    };
+    for (const auto &code : cases)
+        EXPECT_THAT(decoder.decode(code.frame), testing::UnorderedElementsAreArray(code.texts)) << code.what;
 }
