@@ -9,6 +9,7 @@
 #include "platform/Keyboard.h"
 #include "platform/Lifecycle.h"
 #include "platform/Worker.h"
+#include "platform/camera/FrameDecoder.h"
 
 class BluetoothCentral;
 class Browser;
@@ -33,6 +34,8 @@ struct Devices
 
     std::shared_ptr<Cameras> cameras;
     std::shared_ptr<Torch> torch;
+    /// Makes the scanner's decoder, one for each main screen.
+    std::function<std::unique_ptr<FrameDecoder>()> codeDecoders = makeCodeDecoder;
 
     std::shared_ptr<BluetoothCentral> bluetooth;
 };
@@ -54,6 +57,8 @@ public:
     FrameClock frameClock;
     /// For reading, writing and decoding files without holding up the screen.
     Worker worker;
+    /// The threads whose last jobs still run after their owners went, waited for when the app ends.
+    RetiredWorkers retiredWorkers;
 };
 
 inline Platform &platform()

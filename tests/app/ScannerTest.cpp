@@ -1,6 +1,7 @@
 #include "core/ImageCodec.h"
 #include "core/MyConstants.h"
 #include "events/LogoutEvent.h"
+#include "platform/camera/CodeDecoder.h"
 #include "platform/camera/FaceDetector.h"
 #include "platform/camera/PictureCameras.h"
 #include "support/CameraScenes.h"
@@ -8,7 +9,12 @@
 #include "views/screens/MainScreen.h"
 #include "views/screens/main/scanner/CaptureSize.h"
 
+#include <QCoreApplication>
 #include <QPainter>
+#include <QQuickItem>
+
+#include <condition_variable>
+#include <mutex>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -27,6 +33,106 @@ QImage stacked(const QImage &upper, const QImage &lower)
     painter.drawImage(0, upper.height(), lower);
     return scene;
 }
+
+/// The frames that a slow decoder has been given, shared between the test and the decoder's thread.
+class SlowDecoding
+{
+public:
+    /// Each frame stays in the decoder until letGo(), as a frame that a real decoder finds hard does, however long the
+    /// test takes meanwhile.
+    void hold()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_isHolding = true;
+        m_holdEnd = std::chrono::steady_clock::time_point::max();
+        // So that a decoder that the application thread waits for makes the test fail, not hang.
+        m_safetyEnd = std::chrono::steady_clock::now() + 60s;
+    }
+
+    void letGo()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_isHolding = false;
+        m_changed.notify_all();
+    }
+
+    /// The decoder takes this much time of its own over the frames that it holds, for when the test cannot let go.
+    void letGoIn(std::chrono::milliseconds duration)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_holdEnd = std::chrono::steady_clock::now() + duration;
+        m_changed.notify_all();
+    }
+
+    bool isHolding() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_isHolding;
+    }
+
+    /// Whether a frame was held until the safety's end.
+    bool wasForcedOut() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_wasForcedOut;
+    }
+
+    int taken() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_taken;
+    }
+
+    int decoded() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_decoded;
+    }
+
+    /// For the decoder's thread.
+    void pass()
+    {
+        std::unique_lock lock(m_mutex);
+        ++m_taken;
+        while (m_isHolding && std::chrono::steady_clock::now() < m_holdEnd) {
+            if (m_changed.wait_until(lock, std::min(m_holdEnd, m_safetyEnd)) == std::cv_status::timeout
+                && std::chrono::steady_clock::now() >= m_safetyEnd) {
+                m_wasForcedOut = true;
+                break;
+            }
+        }
+        ++m_decoded;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_isHolding = false;
+    std::chrono::steady_clock::time_point m_holdEnd;
+    std::chrono::steady_clock::time_point m_safetyEnd;
+    bool m_wasForcedOut = false;
+    int m_taken = 0;
+    int m_decoded = 0;
+};
+
+/// The real decoders, behind a wait.
+class SlowDecoder final : public FrameDecoder
+{
+public:
+    explicit SlowDecoder(std::shared_ptr<SlowDecoding> decoding) : m_decoding(std::move(decoding)) {}
+
+    QStringList decode(const QImage &frame) override
+    {
+        m_decoding->pass();
+        return m_decoder.decode(frame);
+    }
+
+    Callbacks<const QString &> &scanned() override { return m_decoder.scanned; }
+
+private:
+    const std::shared_ptr<SlowDecoding> m_decoding;
+    CodeDecoder m_decoder;
+};
 
 } // namespace
 
@@ -75,6 +181,69 @@ protected:
 
 private:
     Subscription m_scanListener;
+};
+
+class SlowCodeDecoder : public CameraScanner
+{
+protected:
+    SlowCodeDecoder()
+    {
+        device.codeDecoders = [decoding = decoding] { return std::make_unique<SlowDecoder>(decoding); };
+    }
+
+    /// Before the app stops, which waits for the frame in hand.
+    void TearDown() override
+    {
+        decoding->letGo();
+        EXPECT_FALSE(decoding->wasForcedOut()) << "The app waited for a frame in the decoder";
+    }
+
+    /// Holds the card up, and lets the camera's first frame of it reach the decoder, which keeps it.
+    void holdUpWhileTheDecoderWaits(const QImage &card)
+    {
+        decodedBefore = decoding->decoded();
+        decoding->hold();
+        camera.holdUp(card);
+        ASSERT_TRUE(pumpUntil([&] { return decoding->taken() == decodedBefore + 1; }));
+    }
+
+    /// The frame clock runs, and every frame is drawn, while the decoder keeps its frame.
+    void drawFor(std::chrono::milliseconds duration)
+    {
+        settle();
+        device.clock->advance(duration, [this] { settle(); });
+    }
+
+    /// While the decoder holds a frame, the app cannot come to rest: this handles whatever waits, many times over.
+    void settle() override
+    {
+        if (!decoding->isHolding())
+            return CameraScanner::settle();
+        for (int turn = 0; turn < 20; ++turn) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    /// A first start with a store of its own, and nothing in front of the camera.
+    void restartElsewhere(const QString &folder)
+    {
+        AppTest::stop();
+        device.folders = Folders::below(device.dataDir.filePath(folder));
+        camera.takeAway();
+        scans.clear();
+    }
+
+    /// Null without a preview.
+    QImage preview()
+    {
+        const QQuickItem *item = find("scannerPreview");
+        return item ? item->property("picture").value<QImage>() : QImage();
+    }
+
+    const std::shared_ptr<SlowDecoding> decoding = std::make_shared<SlowDecoding>();
+    /// Before the card came.
+    int decodedBefore = 0;
 };
 
 TEST(ScannedCode, IsAChildIdOnlyWhenSixCharactersReadAsANumber)
@@ -373,4 +542,99 @@ TEST_F(CameraScanner, IOSShowsItsNoticeOnceBeforeTheScannerThatOpensByItself)
     settle();
     EXPECT_FALSE(isShown("messageBox"));
     EXPECT_TRUE(camera.isInUse());
+}
+
+TEST_F(SlowCodeDecoder, ScreenGoesOnWhileACardIsDecodedAndItsOneResultOpensTheRecord)
+{
+    openScanner();
+    holdUpWhileTheDecoderWaits(qrCode("100001"));
+    drawFor(600ms);
+    const QImage card = preview();
+    EXPECT_FALSE(card.isNull());
+
+    // A tap shows before the next frame: the mode button turns to faces and back to codes, which arms the scanner
+    // again.
+    tap("btnScanMode");
+    EXPECT_EQ(textOf("scannerInstruction"), AppConfig::uiMsg("Label188"));
+    tap("btnScanMode");
+    EXPECT_EQ(textOf("scannerInstruction"), AppConfig::uiMsg("Label165"));
+
+    // The teacher moves the card away, and the screen shows it at once.
+    camera.holdUp(portrait());
+    drawFor(600ms);
+    EXPECT_NE(preview(), card);
+    EXPECT_THAT(scans, IsEmpty());
+    EXPECT_EQ(decoding->decoded(), decodedBefore);
+
+    // The frame in hand was taken before the scanner was armed again; the newest frame waits behind it.
+    camera.holdUp(qrCode("100001"));
+    drawFor(FakeCameras::FRAME_INTERVAL);
+    decoding->letGo();
+    settle();
+    advance(1s);
+    expectRecordOf("Amelia Tan");
+    EXPECT_THAT(scans, ElementsAre("id 100001"));
+    EXPECT_THAT(device.sound->played, ElementsAre("beep"));
+    // The frames that came after it were not decoded.
+    EXPECT_EQ(decoding->decoded(), decodedBefore + 2);
+}
+
+TEST_F(SlowCodeDecoder, ResultForAScannerThatHasMovedOnOpensNothing)
+{
+    const std::pair<const char *, std::function<void()>> movesOn[] = {
+        {"closed by two taps on the preview",
+         [&] {
+             tap("scannerPreview");
+             tap("scannerPreview");
+             EXPECT_FALSE(isOpen());
+         }},
+        {"switched to faces",
+         [&] {
+             tap("btnScanMode");
+             EXPECT_EQ(textOf("scannerInstruction"), AppConfig::uiMsg("Label188"));
+         }},
+        {"armed again",
+         [&] {
+             camera.takeAway();
+             mainScreen().restartCameraView();
+         }},
+    };
+    for (const auto &[name, moveOn] : movesOn) {
+        SCOPED_TRACE(name);
+        restartElsewhere(name);
+        openScanner();
+        holdUpWhileTheDecoderWaits(qrCode("100001"));
+        drawFor(300ms);
+        moveOn();
+        decoding->letGo();
+        settle();
+        advance(3s);
+        EXPECT_THAT(scans, IsEmpty());
+        EXPECT_NE(mainScreen().selectedState(), MainScreen::CHILD_SUMMARY);
+    }
+}
+
+TEST_F(SlowCodeDecoder, LeavingTheMainScreenWithAFrameInTheDecoderEndsCleanly)
+{
+    openScanner();
+    holdUpWhileTheDecoderWaits(qrCode("100001"));
+    mainScreen().dispatch(LogoutEvent::LOGOUT);
+    settle();
+    // Without waiting for the decoder.
+    EXPECT_TRUE(isShown("loginScreen"));
+    EXPECT_EQ(decoding->decoded(), decodedBefore);
+    decoding->letGo();
+    EXPECT_TRUE(pumpUntil([this] { return platform().retiredWorkers.size() == 0; }));
+    advance(3s);
+    EXPECT_EQ(decoding->decoded(), decodedBefore + 1);
+    EXPECT_THAT(scans, IsEmpty());
+
+    // And with the app closed outright, whose end waits for it.
+    restartElsewhere("closed");
+    openScanner();
+    holdUpWhileTheDecoderWaits(qrCode("100004"));
+    decoding->letGoIn(600ms);
+    AppTest::stop();
+    EXPECT_EQ(decoding->decoded(), decodedBefore + 1);
+    EXPECT_THAT(scans, IsEmpty());
 }

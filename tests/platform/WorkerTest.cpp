@@ -3,6 +3,7 @@
 #include "framework/Defer.h"
 #include "support/Testing.h"
 
+#include <semaphore>
 #include <thread>
 
 namespace {
@@ -30,6 +31,46 @@ TEST(WorkerTest, JobsRunElsewhereAndAnswerInOrderAndCancellingDropsOnlyTheAnswer
     ASSERT_TRUE(pumpUntil([] { return !PendingWork::exists(); }));
     EXPECT_EQ(done, "abc");
     EXPECT_EQ(answers, "ac");
+}
+
+TEST(WorkerTest, ARetiredWorkerIsNotWaitedForDropsItsAnswersAndEndsOnceItsJobsAreDone)
+{
+    RetiredWorkers retired;
+    std::binary_semaphore go(0);
+    std::atomic<int> done = 0;
+    int answers = 0;
+    auto worker = std::make_unique<Worker>();
+    const auto held = worker->run(
+        [&] {
+            go.acquire();
+            return ++done;
+        },
+        [&](int) { ++answers; });
+    const auto next = worker->run([&] { return ++done; }, [&](int) { ++answers; });
+
+    // Returns with the first job still held.
+    retired.take(std::move(worker));
+    EXPECT_EQ(retired.size(), 1);
+    go.release();
+    ASSERT_TRUE(pumpUntil([&] { return retired.size() == 0 && !PendingWork::exists(); }));
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(answers, 0);
+
+    // One still running when the app ends is waited for then.
+    std::optional<RetiredWorkers> ending(std::in_place);
+    worker = std::make_unique<Worker>();
+    const auto last = worker->run(
+        [&] {
+            go.acquire();
+            return ++done;
+        },
+        [&](int) { ++answers; });
+    ending->take(std::move(worker));
+    go.release();
+    ending.reset();
+    EXPECT_EQ(done, 3);
+    ASSERT_TRUE(pumpUntil([] { return !PendingWork::exists(); }));
+    EXPECT_EQ(answers, 0);
 }
 
 } // namespace

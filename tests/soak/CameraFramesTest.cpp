@@ -1,4 +1,6 @@
+#include "framework/Defer.h"
 #include "platform/camera/CodeDecoder.h"
+#include "platform/camera/DecoderThread.h"
 #include "platform/camera/SensorFrame.h"
 #include "soak/Dice.h"
 #include "support/CameraScenes.h"
@@ -34,7 +36,14 @@ protected:
         };
         for (const auto &[symbology, data] : codes)
             m_scenes.append(barcode(data, symbology));
-        m_scenes += {qrCode("100035"), barcode("100035", "PDF417"), portrait(), noise(), noise()};
+        // Two-dimensional codes, two of them in a character set that they declare, and pictures without a code.
+        m_scenes += {qrCode("100035"),
+                     barcode("100035", "PDF417"),
+                     barcode("张伟", "QRCODE", {"--eci=29"}),
+                     barcode("陳美玲", "PDF417", {"--eci=28"}),
+                     portrait(),
+                     noise(),
+                     noise()};
         // As a camera sees them from an angle, which ImageMagick draws too slowly for every frame.
         for (int i = 0; i < 12; ++i)
             m_scenes.append(photographed(dice.pick(m_scenes), spoiling()));
@@ -125,4 +134,36 @@ TEST_F(CameraFrames, OfEveryKindGoThroughTheDecoderWithoutEndingTheProgram)
         framesRead += decoder.decode(frame()).isEmpty() ? 0 : 1;
     // Codes were in reach, so the run did not only show frames in which both libraries give up at once.
     EXPECT_GT(framesRead, frames / 10);
+}
+
+TEST_F(CameraFrames, OnTheDecodersThreadAnswerInOrderOnceEachAndTheNewestAlways)
+{
+    RetiredWorkers retired;
+    DecoderThread decoding(makeCodeDecoder(), retired);
+    const int frames = dice.scaled(300);
+    int cancelledBefore = 0;
+    int lastAnswered = -1;
+    std::vector<int> answers(frames, 0);
+    for (int i = 0; i < frames; ++i) {
+        decoding.decode(frame(), [&, i](const QStringList &) {
+            ++answers[i];
+            EXPECT_GE(i, cancelledBefore);
+            EXPECT_GT(i, lastAnswered);
+            lastAnswered = i;
+        });
+        if (dice.oneIn(20)) {
+            decoding.cancel();
+            cancelledBefore = i + 1;
+        }
+        // Otherwise the camera's next frame comes while this one is decoded, or waits.
+        if (dice.oneIn(3)) {
+            ASSERT_TRUE(pumpUntil([] { return !PendingWork::exists(); }));
+        }
+    }
+    ASSERT_TRUE(pumpUntil([] { return !PendingWork::exists(); }));
+
+    EXPECT_THAT(answers, testing::Each(testing::Le(1)));
+    if (cancelledBefore < frames) {
+        EXPECT_EQ(answers.back(), 1);
+    }
 }

@@ -26,10 +26,11 @@ QImage qrCode(const QByteArray &bytes)
     return drawnBy("qrencode", {"--8bit", "--size=8", "--output=-"}, bytes);
 }
 
-QImage barcode(const QString &text, const QString &symbology)
+QImage barcode(const QString &text, const QString &symbology, const QStringList &options)
 {
-    return drawnBy("zint", {"--barcode=" + symbology, "--data=" + text, "--scale=2", "--whitesp=12", "--filetype=png",
-                            "--direct"});
+    return drawnBy("zint", QStringList{"--barcode=" + symbology, "--data=" + text, "--scale=2", "--whitesp=12",
+                                       "--filetype=png", "--direct"}
+                               + options);
 }
 
 QImage portrait()

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QStringList>
 
 // Things to hold up to a camera. The codes are drawn by other programs, qrencode and zint, and ImageMagick spoils them.
 
 QImage qrCode(const QByteArray &bytes);
-/// The symbology by zint's name for it.
-QImage barcode(const QString &text, const QString &symbology = "CODE128");
+/// The symbology by zint's name for it; the options as on zint's command line, such as "--eci=29".
+QImage barcode(const QString &text, const QString &symbology = "CODE128", const QStringList &options = {});
 /// A photograph of a face.
 QImage portrait();
 

@@ -14,6 +14,8 @@ Devices TestDevice::devices() const
     devices.sound = sound;
     devices.secrets = std::make_shared<Secrets>(folders.storage, false);
     devices.cameras = realCameras ? realCameras : cameras;
+    if (codeDecoders)
+        devices.codeDecoders = codeDecoders;
     if (hasTorch)
         devices.torch = torch;
     devices.bluetooth = bluetooth;

@@ -35,6 +35,8 @@ public:
     std::function<int()> stalledTransfers = [] { return 0; };
     /// When set, the app gets these in place of the fake cameras.
     std::shared_ptr<Cameras> realCameras;
+    /// When set, the app's scanner decodes with these in place of the real decoders.
+    std::function<std::unique_ptr<FrameDecoder>()> codeDecoders;
 
     const std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     const std::shared_ptr<CountingHttp> http = std::make_shared<CountingHttp>(clock);

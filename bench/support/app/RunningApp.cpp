@@ -18,6 +18,7 @@ RunningApp::RunningApp(const LargeCentre &centre, const Folders &folders, std::s
     Devices devices = realDevices({.folders = folders, .useKeychain = false});
     if (clock)
         devices.clock = std::move(clock);
+    m_clock = devices.clock;
     devices.http = m_http = std::make_shared<CountingHttp>(devices.clock);
     m_app.emplace(DeviceInfo{.deviceId = "tablet"}, folders, devices, centre.url);
     m_app->start();

@@ -19,6 +19,8 @@ public:
 
     /// Runs the event loop until the store, the workers and the server have answered.
     void settle() override;
+    /// Keys are pressed at the app's own time.
+    quint64 keyTime() override { return m_clock->elapsed().count(); }
     /// Settles, and runs the event loop for this much real time more.
     void rest(std::chrono::milliseconds duration = 200ms);
     /// Runs the event loop until the condition holds, and ends the program if it never does.
@@ -30,6 +32,7 @@ private:
     /// The store is as it is from ten seconds after a start on: its reads go through their lookups.
     void awaitStoreLookups();
 
+    std::shared_ptr<Clock> m_clock;
     std::shared_ptr<CountingHttp> m_http;
     std::optional<AttendanceAppStandAlone> m_app;
 };

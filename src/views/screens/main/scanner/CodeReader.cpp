@@ -16,18 +16,38 @@ std::optional<int> childIdOfCode(const QString &code)
 CodeReader::CodeReader(MainScreen &host) : m_host(host)
 {
     if (platform().device.cpuArchitecture != "x86")
-        m_decoder.emplace();
+        m_decoder.emplace(platform().codeDecoders(), platform().retiredWorkers);
     attachScanHandler();
+}
+
+void CodeReader::arm()
+{
+    dropFrames();
+    m_isArmed = true;
+}
+
+void CodeReader::dropFrames()
+{
+    if (m_decoder)
+        m_decoder->cancel();
 }
 
 void CodeReader::read(const QImage &frame)
 {
-    if (!m_isArmed || !m_decoder)
+    if (m_isArmed && m_decoder)
+        m_decoder->decode(frame, [this](const QStringList &codes) { take(codes); });
+}
+
+void CodeReader::take(const QStringList &codes)
+{
+    if (!m_isArmed)
         return;
-    const QString code = m_decoder->decode(frame).join("");
+    const QString code = codes.join("");
     if (code.isEmpty())
         return;
+    // The first code ends the reading until the scanner is armed again.
     m_isArmed = false;
+    dropFrames();
     handOver(code);
 }
 
@@ -35,7 +55,7 @@ void CodeReader::attachScanHandler()
 {
     if (!m_decoder)
         return;
-    m_scanHandler = m_decoder->scanned.add([this](const QString &code) {
+    m_scanHandler = m_decoder->scanned().add([this](const QString &code) {
         detachScanHandler();
         handOver(code);
     });

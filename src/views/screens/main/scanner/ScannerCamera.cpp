@@ -47,6 +47,7 @@ void ScannerCamera::stop()
 {
     m_preview.cancel();
     m_view.removeVideoEvent();
+    m_codes.dropFrames();
     m_faces.arm();
 }
 
@@ -54,6 +55,8 @@ void ScannerCamera::setFaceMode(bool isFaceMode)
 {
     m_view.isFaceRecognition = isFaceMode;
     m_view.isQRCode = !isFaceMode;
+    if (isFaceMode)
+        m_codes.dropFrames();
 }
 
 void ScannerCamera::rearm()
