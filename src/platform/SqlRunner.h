@@ -14,6 +14,8 @@ public:
     void rollback();
 
 private:
+    /// Runs the writes of the transaction that SQLite undid again, and then the unit, when room could be made.
+    SqlResult runAgain(const SqlUnit &unit, int roomsBefore, const SqlResult &failure);
     SqlResult runStatement(const QString &sql) { return read({sql, {}}); }
 
     SqlSession m_session;
@@ -22,4 +24,6 @@ private:
     std::optional<QString> m_failure;
     /// Whether the last unit failed for want of room.
     bool m_wantedRoom = false;
+    /// The writes of the open transaction so far, to run again when SQLite undid it for want of room.
+    std::vector<SqlUnit> m_written;
 };

@@ -422,7 +422,9 @@ bool SqlSession::makeRoom()
     m_isMakingRoom = true;
     const auto done = qScopeGuard([this] { m_isMakingRoom = false; });
     try {
-        return m_makeRoom(*this);
+        const bool isMade = m_makeRoom(*this);
+        m_roomsMade += isMade;
+        return isMade;
     } catch (const SqlError &) {
         return false;
     }

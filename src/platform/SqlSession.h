@@ -71,6 +71,10 @@ public:
     void setRoomMaker(std::function<bool(SqlSession &)> makeRoom) { m_makeRoom = std::move(makeRoom); }
     /// Asks the room maker for room, unless it is at work already or held off. True when it freed some.
     bool makeRoom();
+    /// For the code that keeps such tables, when it freed them itself after its own statement ran out of room.
+    void noteRoomMade() { ++m_roomsMade; }
+    /// How often room was made since the file opened, by either way.
+    int roomsMade() const { return m_roomsMade; }
     /// While the result lives, the room maker is held off and a statement that runs out of room fails at once: for
     /// the code that keeps the tables that the room maker would free, whose statements must not run again without them.
     [[nodiscard]] auto holdOffRoomMaker()
@@ -103,4 +107,5 @@ private:
     std::unique_ptr<File> m_file;
     std::function<bool(SqlSession &)> m_makeRoom;
     bool m_isMakingRoom = false;
+    int m_roomsMade = 0;
 };

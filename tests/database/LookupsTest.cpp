@@ -176,6 +176,41 @@ TEST_F(StoreLookups, CountNoPendingLogsForAStaffRowWhoseIdIsNoWholeNumber)
     EXPECT_EQ(read->front()->pendingLogCount, 0);
 }
 
+TEST_F(StoreLookups, CountNoLogForAPersonWhoseIdIsNoWholeNumber)
+{
+    // Beside the rows of 7 and 8, a pending arrival of 7.5, which neither of them is, nor any other person.
+    fillFile([](SqlSession &file) {
+        for (const int person : {7, 8}) {
+            file.run("INSERT INTO attendance (child_id, childName, date) VALUES (:id, 'Child', :date)",
+                     {{"id", person}, {"date", TODAY}});
+            file.run("INSERT INTO attendance_teacher (teacher_id, name, date) VALUES (:id, 'Staff', :date)",
+                     {{"id", person}, {"date", TODAY}});
+        }
+        file.insert("attendance_log", logColumns(*log(7, "mode", "1")));
+        file.run("UPDATE attendance_log SET child_id = 7.5");
+        file.insert("attendance_log", logColumns(*log(0, "mode", "1")));
+        file.run("UPDATE attendance_log SET staff_id = 7.5 WHERE child_id = 0");
+    });
+    ASSERT_EQ(start(), std::nullopt);
+    ASSERT_TRUE(fillOfLogs().endsWith("/1"));
+    for (const char *way : {"through the lookups", "the long way"}) {
+        SCOPED_TRACE(way);
+        store.getAllAttendanceRecords(TODAY, true);
+        const std::optional<AttendanceList> children = dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
+        store.getStaffAttendance(TODAY, true);
+        const std::optional<AttendanceList> staff = dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
+        // Both read as 8, who has no logs.
+        for (const std::optional<AttendanceList> &people : {children, staff}) {
+            ASSERT_THAT(people, Optional(SizeIs(2)));
+            EXPECT_EQ(people->front()->mode, people->back()->mode);
+            EXPECT_EQ(people->front()->pendingLogCount, 0);
+            EXPECT_EQ(people->back()->pendingLogCount, 0);
+        }
+        const Subscription dropped = DBConnection::conn()->write([](SqlSession &db) { Lookups::drop(db); });
+        device.settle();
+    }
+}
+
 /// Holds the lookups' room at its size.
 Subscription holdRoom()
 {
@@ -205,6 +240,54 @@ TEST_F(StoreLookups, RefuseNoRecordingWhenTheirRoomCannotGrow)
     EXPECT_EQ(count("SELECT COUNT(*) FROM attendance_log WHERE status = 0"), 2 * RECORDINGS);
     // From then on, the reads take the long way, and the writes pay nothing for the lookups.
     EXPECT_THAT(sql("SELECT name FROM temp.sqlite_master"), IsEmpty());
+}
+
+/// Holds the lookups' room at its size, with the pages of the day rows' spans full to the brim, so that a new span
+/// needs a page that it cannot have. The spans that fill them lead nowhere.
+void fillRoomOfSpans(TestDevice &device)
+{
+    const auto fill = [](SqlSession &db) {
+        const auto held = db.holdOffRoomMaker();
+        db.run("PRAGMA temp.max_page_count = "
+               + db.run("PRAGMA temp.page_count")[0]["page_count"].toVariant().toString());
+        int spans = 0;
+        for (const int length : {200, 60, 20, 8, 1}) {
+            try {
+                for (;;) {
+                    db.run("INSERT INTO temp.attendance_dates (date, first, last) VALUES (:date, 0, 0)",
+                           {{"date", QString::number(++spans).leftJustified(length, 'x')}});
+                }
+            } catch (const SqlError &) {
+                // That page is full.
+            }
+        }
+    };
+    const Subscription filled = DBConnection::conn()->read(fill, [](const SqlResult &) {});
+    device.settle();
+}
+
+// SQLite undoes the whole transaction when a span finds no room, and the write runs again without the lookups.
+TEST_F(StoreLookups, StoreTheDayRowsOfAnOfflineStartOrAListLoadWhenTheirSpanFindsNoRoom)
+{
+    store.saveDetails(AttendanceList{child(1, "Amy"), child(2, "Ben")}, YESTERDAY);
+    ASSERT_TRUE(fillOfLogs().endsWith("/1"));
+    fillRoomOfSpans(device);
+    store.setDefaultChildDataFromPreviousAttendance(TODAY);
+    EXPECT_THAT(dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE), Optional(SizeIs(2)));
+    EXPECT_EQ(count(QString("SELECT COUNT(*) FROM attendance WHERE date = '%1'").arg(TODAY)), 2);
+
+    ASSERT_EQ(start(), std::nullopt);
+    ASSERT_TRUE(fillOfLogs().endsWith("/1"));
+    fillRoomOfSpans(device);
+    std::optional<SqlResult> committed;
+    Subscription load = DBConnection::conn()->begin([&](const SqlResult &) {
+        store.saveDetails(AttendanceList{child(1, "Amy"), child(2, "Ben"), child(3, "Cai")}, "06 March 2024");
+        load = DBConnection::conn()->commit([&](const SqlResult &result) { committed = result; });
+    });
+    device.settle();
+    ASSERT_TRUE(committed);
+    EXPECT_EQ(committed->error, std::nullopt);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM attendance WHERE date = '06 March 2024'"), 3);
 }
 
 TEST_F(StoreLookups, StoreAListLoadWholeWhenTheirRoomCannotGrow)

@@ -1,5 +1,7 @@
 #include "StoreFixture.h"
 
+#include <sqlite3.h>
+
 using namespace testing;
 
 namespace {
@@ -109,6 +111,34 @@ TEST_F(Transactions, AWriteThatFailsMakesTheCommitFailAndKeepsNothing)
     device.settle();
     EXPECT_THAT(commits, ElementsAre("database or disk is full", "ok"));
     EXPECT_THAT(storedChildren(), ElementsAre("4"));
+}
+
+// Some statements that run out of room make SQLite undo the whole transaction. When room was made, by the lookups
+// that went meanwhile, its writes run again from its start; else it fails whole, and none of it is kept one by one.
+TEST_F(Transactions, AWriteThatSQLiteUndidWithItsTransactionRunsAgainFromItsStartWhenRoomWasMade)
+{
+    for (const bool isRoomMade : {true, false}) {
+        SCOPED_TRACE(isRoomMade);
+        commits.clear();
+        const auto runs = std::make_shared<int>(0);
+        transact([&, runs, isRoomMade] {
+            saveChild(1);
+            callers += DBConnection::conn()->write([runs, isRoomMade](SqlSession &db) {
+                if ((*runs)++ > 0)
+                    return;
+                db.run("ROLLBACK");
+                if (isRoomMade)
+                    db.noteRoomMade();
+                throw SqlError("database or disk is full", SQLITE_FULL);
+            });
+            saveChild(3);
+        });
+        device.settle();
+        EXPECT_THAT(commits, ElementsAre(isRoomMade ? "ok" : "database or disk is full"));
+        EXPECT_EQ(storedChildren(), isRoomMade ? QStringList({"1", "3"}) : QStringList());
+        EXPECT_EQ(*runs, isRoomMade ? 2 : 1);
+        sql("DELETE FROM attendance");
+    }
 }
 
 } // namespace

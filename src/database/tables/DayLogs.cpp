@@ -93,13 +93,18 @@ void DayLogs::read(SqlSession &db, qint64 lowest, qint64 highest, const Query &q
     QSet<qint64> pendingSeen;
     m_people.reserve(qsizetype(std::clamp<qint64>(highest - lowest + 1, 1, 1 << 12)));
     const auto take = [&](const SqlCursor &log) {
+        // A log whose person is no whole number is nobody's, as no whole id equals it; within the range it would
+        // pass for the person below it.
+        const qint64 personId = log.integer(PERSON);
+        if (log.number(PERSON) != double(personId))
+            return;
         const qint64 id = log.integer(ID);
         const bool isPending = log.integer(IS_PENDING_LOG) == 1;
         if (isPending && pendingSeen.contains(id))
             return;
         if (isPending)
             pendingSeen.insert(id);
-        Person &person = m_people[log.integer(PERSON)];
+        Person &person = m_people[personId];
         person.pendingCount += isPending;
         if (log.integer(IS_OF_DAY) != 1)
             return;

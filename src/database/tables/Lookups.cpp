@@ -326,6 +326,7 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<con
         return;
     }
     const qint64 before = greatestId(db, table);
+    const bool wasInTransaction = db.isInTransaction();
     try {
         const auto held = db.holdOffRoomMaker();
         db.run(QString("INSERT INTO temp.%1 VALUES (:table)").arg(BATCH), {{"table", table}});
@@ -336,6 +337,11 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<con
         } catch (const SqlError &) {
             // Then their triggers are there to take in the rows one by one.
         }
+        if (error.isForWantOfRoom())
+            db.noteRoomMade();
+        // The rows must not go in one by one after the rest of their transaction was undone.
+        if (wasInTransaction && !db.isInTransaction())
+            throw;
         db.insertAll(target, rows, leftOut);
         return;
     }
@@ -346,7 +352,6 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<con
         failure = error;
     }
     // Also after a failure half-way, the rows that went in before it are named, unless the lookups go.
-    const bool wasInTransaction = db.isInTransaction();
     try {
         const auto held = db.holdOffRoomMaker();
         db.run(QString("DELETE FROM temp.%1").arg(BATCH));
@@ -354,6 +359,8 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<con
     } catch (const SqlError &error) {
         qInfo("Reads take the long way, since their lookups could not take in new rows: %s", error.what());
         drop(db);
+        if (error.isForWantOfRoom())
+            db.noteRoomMade();
         // On a full disk or memory SQLite may have rolled back the whole transaction, which the writes that follow
         // must not take for one still open.
         if (wasInTransaction && !db.isInTransaction() && !failure)
