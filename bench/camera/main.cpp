@@ -31,6 +31,8 @@ namespace {
 
 constexpr int RUNS = 50;
 constexpr int CARD_RUNS = 9;
+/// Frames of the room before the card comes into view.
+constexpr int ROOM_FRAMES = 6;
 constexpr double FRAME_MS = 1000.0 / 60;
 constexpr double HOLD_LIMIT_MS = 1;
 constexpr int HOLD_ROUNDS = 12;
@@ -183,21 +185,31 @@ public:
     }
 
     /// From the first frame with the card to the first frame drawn with the child's record, the card held up at the
-    /// camera's rate.
-    double cardToRecordMs(const QImage &card)
+    /// camera's rate. Before it the camera shows the room, and the card's first frame comes just after one of the room
+    /// went to the decoder: so it waits behind a whole frame in hand, as it may at the door.
+    double cardToRecordMs(const QImage &card, const QImage &room)
     {
         openScanner();
         QTimer camera;
         camera.setTimerType(Qt::PreciseTimer);
+        QElapsedTimer sinceCard;
+        int framesOfTheRoom = 0;
         // The record closes the scanner, and with it the camera.
         camera.callOnTimeout([&] {
-            if (m_cameras->viewer.onFrame)
+            if (!m_cameras->viewer.onFrame)
+                return;
+            if (framesOfTheRoom < ROOM_FRAMES) {
+                ++framesOfTheRoom;
+                m_cameras->viewer.onFrame(room.copy());
+            }
+            if (framesOfTheRoom == ROOM_FRAMES && !sinceCard.isValid())
+                sinceCard.start();
+            if (sinceCard.isValid())
                 m_cameras->viewer.onFrame(card.copy());
         });
-        QElapsedTimer sinceCard;
-        sinceCard.start();
-        m_cameras->viewer.onFrame(card.copy());
         camera.start(std::chrono::milliseconds(int(FRAME_MS)));
+        if (!pumpUntil([&] { return sinceCard.isValid(); }))
+            qFatal("The card never came.");
         const double ms = msUntilDrawn(sinceCard);
         camera.stop();
         pressBack();
@@ -363,7 +375,7 @@ int main(int argc, char *argv[])
     Fastest shown;
     for (int run = 0; run < CARD_RUNS; ++run) {
         typed.add(app.typedCardToRecordMs("100001"));
-        shown.add(app.cardToRecordMs(card));
+        shown.add(app.cardToRecordMs(card, frame));
     }
     report.note("sixth digit to the drawn record", typed.ms, "ms");
     const double frameMs = app.drawnFrameMs(frame);

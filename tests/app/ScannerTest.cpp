@@ -579,6 +579,28 @@ TEST_F(SlowCodeDecoder, ScreenGoesOnWhileACardIsDecodedAndItsOneResultOpensTheRe
     EXPECT_EQ(decoding->decoded(), decodedBefore + 2);
 }
 
+// Neither a tap that leaves the scanner waiting for a code nor the newer frames cost the frame in hand its result.
+TEST_F(SlowCodeDecoder, TheCodeOfTheFrameInHandOpensItsRecordOnce)
+{
+    openScanner();
+    holdUpWhileTheDecoderWaits(qrCode("100002"));
+    drawFor(600ms);
+    const QImage card = preview();
+    tap("scannerPreview");
+    camera.holdUp(portrait());
+    drawFor(600ms);
+    EXPECT_TRUE(isOpen());
+    EXPECT_NE(preview(), card);
+    EXPECT_THAT(scans, IsEmpty());
+
+    decoding->letGo();
+    settle();
+    advance(1s);
+    expectRecordOf("Ethan Lim");
+    EXPECT_THAT(scans, ElementsAre("id 100002"));
+    EXPECT_THAT(device.sound->played, ElementsAre("beep"));
+}
+
 TEST_F(SlowCodeDecoder, ResultForAScannerThatHasMovedOnOpensNothing)
 {
     const std::pair<const char *, std::function<void()>> movesOn[] = {
