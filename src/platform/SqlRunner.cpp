@@ -24,9 +24,11 @@ SqlResult SqlRunner::write(const SqlUnit &unit)
     // After some failures SQLite has rolled back by itself, and further writes would be kept one by one.
     SqlResult result = runs ? read(unit) : SqlResult{.error = m_failure};
     // A write that ran out of room, which SQLite may have rolled back whole, runs once more from the start of its
-    // transaction when room was made meanwhile or can be made now. A transaction that SQLite left open keeps its
-    // earlier writes, and the session has run the failed statement again where it could.
-    if (runs && result.error && m_wantedRoom && (isAlone || !m_session.isInTransaction()))
+    // transaction when room was made meanwhile or can be made now; so does one that failed after room was made, for
+    // a statement that named what went. Otherwise a transaction that SQLite left open keeps its earlier writes, and
+    // the session has run the failed statement again where it could.
+    const bool wasRoomMade = m_session.roomsMade() != roomsBefore;
+    if (runs && result.error && ((m_wantedRoom && (isAlone || !m_session.isInTransaction())) || wasRoomMade))
         result = runAgain(unit, roomsBefore, result);
     m_failure = result.error;
     if (isAlone) {

@@ -115,26 +115,39 @@ TEST_F(Transactions, AWriteThatFailsMakesTheCommitFailAndKeepsNothing)
 
 // Some statements that run out of room make SQLite undo the whole transaction. When room was made, by the lookups
 // that went meanwhile, its writes run again from its start; else it fails whole, and none of it is kept one by one.
-TEST_F(Transactions, AWriteThatSQLiteUndidWithItsTransactionRunsAgainFromItsStartWhenRoomWasMade)
+// A statement that names what went fails after room was made, and its transaction runs again too.
+TEST_F(Transactions, AWriteThatFailedForWantOfRoomRunsAgainFromTheStartOfItsTransactionWhenRoomWasMade)
 {
-    for (const bool isRoomMade : {true, false}) {
-        SCOPED_TRACE(isRoomMade);
+    struct Case
+    {
+        const char *name;
+        bool isUndoneWhole;
+        bool isRoomMade;
+        SqlError error;
+    };
+    // The first case drops the lookups, and so there is no room to make in the last.
+    for (const auto &[name, isUndoneWhole, isRoomMade, error] :
+         {Case{"undone whole, with room made", true, true, SqlError("database or disk is full", SQLITE_FULL)},
+          Case{"left open, with room made", false, true, SqlError("no such table: temp.gone", SQLITE_ERROR)},
+          Case{"undone whole, without room", true, false, SqlError("database or disk is full", SQLITE_FULL)}}) {
+        SCOPED_TRACE(name);
         commits.clear();
         const auto runs = std::make_shared<int>(0);
-        transact([&, runs, isRoomMade] {
+        transact([&, runs] {
             saveChild(1);
-            callers += DBConnection::conn()->write([runs, isRoomMade](SqlSession &db) {
+            callers += DBConnection::conn()->write([runs, isUndoneWhole, isRoomMade, error](SqlSession &db) {
                 if ((*runs)++ > 0)
                     return;
-                db.run("ROLLBACK");
+                if (isUndoneWhole)
+                    db.run("ROLLBACK");
                 if (isRoomMade)
                     db.noteRoomMade();
-                throw SqlError("database or disk is full", SQLITE_FULL);
+                throw error;
             });
             saveChild(3);
         });
         device.settle();
-        EXPECT_THAT(commits, ElementsAre(isRoomMade ? "ok" : "database or disk is full"));
+        EXPECT_THAT(commits, ElementsAre(isRoomMade ? "ok" : error.what()));
         EXPECT_EQ(storedChildren(), isRoomMade ? QStringList({"1", "3"}) : QStringList());
         EXPECT_EQ(*runs, isRoomMade ? 2 : 1);
         sql("DELETE FROM attendance");
