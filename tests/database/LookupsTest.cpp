@@ -196,7 +196,8 @@ TEST_F(StoreLookups, CountNoLogForAPersonWhoseIdIsNoWholeNumber)
     for (const char *way : {"through the lookups", "the long way"}) {
         SCOPED_TRACE(way);
         store.getAllAttendanceRecords(TODAY, true);
-        const std::optional<AttendanceList> children = dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
+        const std::optional<AttendanceList> children =
+            dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
         store.getStaffAttendance(TODAY, true);
         const std::optional<AttendanceList> staff = dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
         // Both read as 8, who has no logs.
