@@ -260,8 +260,8 @@ bool dropAll(SqlSession &db)
     return true;
 }
 
-/// The tables and triggers that the lookups are made of, and the marker of a complete fill, in one list.
-QString partsOfComplete()
+/// The tables and triggers that the lookups are made of, and the marker of a complete fill.
+QStringList partsOfComplete()
 {
     QStringList names{BATCH,
                       "unconfirmed_logs",
@@ -276,7 +276,7 @@ QString partsOfComplete()
                       COMPLETE};
     for (const char *table : DATED)
         names += {datesOf(table), datesOf(table) + "_after_insert", datesOf(table) + "_after_update"};
-    return "'" + names.join("', '") + "'";
+    return names;
 }
 
 } // namespace
@@ -382,12 +382,15 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<Sql
 // Only while every part is there, which a failure that left some of them would not make true.
 bool Lookups::isComplete(SqlSession &db)
 {
-    static const QString PARTS = partsOfComplete();
-    static const qsizetype COUNT = PARTS.count(',') + 1;
-    return db.run("SELECT COUNT(*) AS parts FROM temp.sqlite_master WHERE type IN ('table', 'trigger') AND name IN ("
-                  + PARTS + ")")[0]["parts"]
-               .toInteger()
-           == COUNT;
+    // Every read asks, so the names are looked up in one text rather than in a list that SQLite would make a table of
+    // at each run.
+    static const QStringList PARTS = partsOfComplete();
+    static const SqlValues NAMES{{"names", ',' + PARTS.join(',') + ','}};
+    qint64 parts = 0;
+    db.each("SELECT COUNT(*) FROM temp.sqlite_master WHERE (type = 'table' OR type = 'trigger') "
+            "AND instr(:names, ',' || name || ',') > 0",
+            NAMES, [&](const SqlCursor &row) { parts = row.integer(0); });
+    return parts == PARTS.size();
 }
 
 QString Lookups::onDate(const char *table, const char *dateParameter, const QString &alsoTest)
