@@ -73,7 +73,7 @@ public:
     bool makeRoom();
     /// For the code that keeps such tables, when it freed them itself after its own statement ran out of room.
     void noteRoomMade() { ++m_roomsMade; }
-    /// How often room was made since the file opened, by either way.
+    /// How often room was made, by either way, since the session began.
     int roomsMade() const { return m_roomsMade; }
     /// While the result lives, the room maker is held off and a statement that runs out of room fails at once: for
     /// the code that keeps the tables that the room maker would free, whose statements must not run again without them.

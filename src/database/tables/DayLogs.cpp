@@ -94,7 +94,7 @@ void DayLogs::read(SqlSession &db, qint64 lowest, qint64 highest, const Query &q
     m_people.reserve(qsizetype(std::clamp<qint64>(highest - lowest + 1, 1, 1 << 12)));
     const auto take = [&](const SqlCursor &log) {
         // A log whose person is no whole number is nobody's, as no whole id equals it; within the range it would
-        // pass for the person below it.
+        // pass for the person whose id it rounds to.
         const qint64 personId = log.integer(PERSON);
         if (log.number(PERSON) != double(personId))
             return;
