@@ -313,6 +313,19 @@ bool Lookups::giveWay(SqlSession &db)
     return true;
 }
 
+namespace {
+
+/// After a statement of their take-in failed, the lookups go; when it ran out of room, the room is there now.
+void giveWayAfter(SqlSession &db, const SqlError &error)
+{
+    qInfo("Reads take the long way, since their lookups could not take in new rows: %s", error.what());
+    Lookups::drop(db);
+    if (error.isForWantOfRoom())
+        db.noteRoomMade();
+}
+
+} // namespace
+
 // The rows name no id, so theirs follow the greatest one. They are all above the fill's stop, and so the batch's
 // to count.
 void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<const SqlValues *> &rows,
@@ -331,14 +344,11 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<con
         const auto held = db.holdOffRoomMaker();
         db.run(QString("INSERT INTO temp.%1 VALUES (:table)").arg(BATCH), {{"table", table}});
     } catch (const SqlError &error) {
-        qInfo("Reads take the long way, since their lookups could not take in new rows: %s", error.what());
         try {
-            drop(db);
+            giveWayAfter(db, error);
         } catch (const SqlError &) {
             // Then their triggers are there to take in the rows one by one.
         }
-        if (error.isForWantOfRoom())
-            db.noteRoomMade();
         // The rows must not go in one by one after the rest of their transaction was undone.
         if (wasInTransaction && !db.isInTransaction())
             throw;
@@ -357,10 +367,7 @@ void Lookups::insertAll(SqlSession &db, const char *table, const std::vector<con
         db.run(QString("DELETE FROM temp.%1").arg(BATCH));
         takeInRows(db, table, before, greatestId(db, table), isCounted("id"));
     } catch (const SqlError &error) {
-        qInfo("Reads take the long way, since their lookups could not take in new rows: %s", error.what());
-        drop(db);
-        if (error.isForWantOfRoom())
-            db.noteRoomMade();
+        giveWayAfter(db, error);
         // On a full disk or memory SQLite may have rolled back the whole transaction, which the writes that follow
         // must not take for one still open.
         if (wasInTransaction && !db.isInTransaction() && !failure)
