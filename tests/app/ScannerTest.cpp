@@ -1,8 +1,8 @@
 #include "core/ImageCodec.h"
 #include "core/MyConstants.h"
 #include "events/LogoutEvent.h"
-#include "platform/camera/CodeDecoder.h"
 #include "platform/camera/FaceDetector.h"
+#include "platform/camera/FrameDecoder.h"
 #include "platform/camera/PictureCameras.h"
 #include "support/CameraScenes.h"
 #include "support/app/AppTest.h"
@@ -124,14 +124,14 @@ public:
     QStringList decode(const QImage &frame) override
     {
         m_decoding->pass();
-        return m_decoder.decode(frame);
+        return m_decoder->decode(frame);
     }
 
-    Callbacks<const QString &> &scanned() override { return m_decoder.scanned; }
+    Callbacks<const QString &> &scanned() override { return m_decoder->scanned(); }
 
 private:
     const std::shared_ptr<SlowDecoding> m_decoding;
-    CodeDecoder m_decoder;
+    const std::unique_ptr<FrameDecoder> m_decoder = makeCodeDecoder();
 };
 
 } // namespace

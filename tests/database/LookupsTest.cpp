@@ -54,6 +54,29 @@ protected:
     }
 
     int count(const QString &statement) { return sql(statement).value(0).toInt(); }
+
+    /// Runs the check through the complete lookups, and then the long way, once they are dropped.
+    void throughTheLookupsAndTheLongWay(const std::function<void()> &check)
+    {
+        for (const char *way : {"through the lookups", "the long way"}) {
+            SCOPED_TRACE(way);
+            check();
+            const Subscription dropped = DBConnection::conn()->write([](SqlSession &db) { Lookups::drop(db); });
+            device.settle();
+        }
+    }
+
+    /// The day's children, and its staff, with their pending counts.
+    std::optional<AttendanceList> allChildren()
+    {
+        store.getAllAttendanceRecords(TODAY, true);
+        return dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
+    }
+    std::optional<AttendanceList> allStaff()
+    {
+        store.getStaffAttendance(TODAY, true);
+        return dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
+    }
 };
 
 TEST_F(StoreLookups, KeepEveryLogOfADayWhoseDateAListLoadSetsWhileTheyFill)
@@ -147,16 +170,11 @@ TEST_F(StoreLookups, ReadNoLogsForADayRowWhoseChildIsNoWholeNumber)
         });
         ASSERT_EQ(start(), std::nullopt);
         ASSERT_TRUE(fillOfLogs().endsWith("/1"));
-        for (const char *way : {"through the lookups", "the long way"}) {
-            SCOPED_TRACE(way);
-            store.getAllAttendanceRecords(TODAY, true);
-            const std::optional<AttendanceList> read =
-                dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
+        throughTheLookupsAndTheLongWay([&, mode = mode] {
+            const std::optional<AttendanceList> read = allChildren();
             ASSERT_THAT(read, Optional(SizeIs(1)));
             EXPECT_EQ(read->front()->mode, mode);
-            const Subscription dropped = DBConnection::conn()->write([](SqlSession &db) { Lookups::drop(db); });
-            device.settle();
-        }
+        });
     }
 }
 
@@ -170,8 +188,7 @@ TEST_F(StoreLookups, CountNoPendingLogsForAStaffRowWhoseIdIsNoWholeNumber)
                  {{"date", TODAY}});
     });
     ASSERT_EQ(start(), std::nullopt);
-    store.getStaffAttendance(TODAY, true);
-    const std::optional<AttendanceList> read = dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
+    const std::optional<AttendanceList> read = allStaff();
     ASSERT_THAT(read, Optional(SizeIs(1)));
     EXPECT_EQ(read->front()->pendingLogCount, 0);
 }
@@ -193,23 +210,15 @@ TEST_F(StoreLookups, CountNoLogForAPersonWhoseIdIsNoWholeNumber)
     });
     ASSERT_EQ(start(), std::nullopt);
     ASSERT_TRUE(fillOfLogs().endsWith("/1"));
-    for (const char *way : {"through the lookups", "the long way"}) {
-        SCOPED_TRACE(way);
-        store.getAllAttendanceRecords(TODAY, true);
-        const std::optional<AttendanceList> children =
-            dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
-        store.getStaffAttendance(TODAY, true);
-        const std::optional<AttendanceList> staff = dataOf<AttendanceList>(store, SQLDataEvent::GET_DETAILS_COMPLETE);
+    throughTheLookupsAndTheLongWay([&] {
         // Both read as 8, who has no logs.
-        for (const std::optional<AttendanceList> &people : {children, staff}) {
+        for (const std::optional<AttendanceList> &people : {allChildren(), allStaff()}) {
             ASSERT_THAT(people, Optional(SizeIs(2)));
             EXPECT_EQ(people->front()->mode, people->back()->mode);
             EXPECT_EQ(people->front()->pendingLogCount, 0);
             EXPECT_EQ(people->back()->pendingLogCount, 0);
         }
-        const Subscription dropped = DBConnection::conn()->write([](SqlSession &db) { Lookups::drop(db); });
-        device.settle();
-    }
+    });
 }
 
 /// Holds the lookups' room at its size.
