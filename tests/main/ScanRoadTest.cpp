@@ -148,10 +148,9 @@ INSTANTIATE_TEST_SUITE_P(By, ScanOfANewDay,
                          testing::Values([](AppTest &app) { app.pressBack(); }, [](AppTest &app) { app.advance(31s); }),
                          [](const auto &road) { return road.index == 0 ? "BackKey" : "IdleReturn"; });
 
-/// The store lacks Arjun's row, so his record waits for the server, which does not answer. That wait holds back no
-/// card: Bella's opens her record at once. The reading taken for Arjun meanwhile is refused, since his record never
-/// came; the one taken after her card is hers. The late answer for Arjun changes nothing.
-TEST_F(Scan, LaterCardIsNotHeldBackByARecordThatWaitsForTheServer)
+/// The store lacks Arjun's row, so his record waits for the server. Ava's card, and the readings typed for each of
+/// them, wait their turn: each reading lands on the record of the card before it, once that record is shown.
+TEST_F(Scan, LaterCardWaitsForTheRecordThatWaitsForTheServer)
 {
     startLoggedIn();
     tap("class11");
@@ -159,7 +158,6 @@ TEST_F(Scan, LaterCardIsNotHeldBackByARecordThatWaitsForTheServer)
     server.failAlways(CentreServer::Fault::Stall, "getAttendances");
     scan(100004);
     ASSERT_EQ(server.stalledCount(), 1);
-    EXPECT_FALSE(mainScreen().scanGate().isScanUnderWay);
     QStringList delivered;
     const Subscription watch = bus().on(AttendanceEvent::UPDATE_TEMPERATURE_VALUE, [&](const AttendanceEvent &reading) {
         delivered.append(QString("%1 %2").arg(shownChild()).arg(*reading.searchVars.temp));
@@ -169,14 +167,56 @@ TEST_F(Scan, LaterCardIsNotHeldBackByARecordThatWaitsForTheServer)
     type("36.6");
     scan(100035);
     type("37.1");
-    EXPECT_EQ(shownChild(), 100035);
-    EXPECT_THAT(delivered, ElementsAre("100035 37.1"));
-    EXPECT_EQ(device.sound->played.count("error"), 1);
-    EXPECT_FALSE(mainScreen().scanGate().isScanUnderWay);
+    EXPECT_EQ(shownChild(), 0);
+    EXPECT_THAT(delivered, testing::IsEmpty());
+    EXPECT_TRUE(mainScreen().scanGate().isScanUnderWay);
 
     server.clearFaults();
     server.releaseStalled();
     settle();
     EXPECT_EQ(shownChild(), 100035);
     EXPECT_EQ(attendance().selectedAttendance->childId, 100035);
+    EXPECT_THAT(delivered, ElementsAre("100004 36.6", "100035 37.1"));
+    EXPECT_FALSE(device.sound->played.contains("error"));
+    EXPECT_FALSE(mainScreen().scanGate().isScanUnderWay);
+    EXPECT_FALSE(isShown("spinner"));
 }
+
+/// The lists load from a server that hangs: those that Arjun's record asked for before the back key left it, or those
+/// that the children list's sync icon asked for. Their busy indicator covers the screen, so Amelia's card waits for
+/// them to end, and then opens a record that the teacher can touch, with the reading typed after the card.
+class CardDuringAListLoad : public MainScreenTest, public testing::WithParamInterface<std::function<void(AppTest &)>>
+{
+};
+
+TEST_P(CardDuringAListLoad, OpensItsRecordOnceTheListsHaveCome)
+{
+    startLoggedIn();
+    tap("class11");
+    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
+    GetParam()(*this);
+    ASSERT_EQ(server.stalledCount(), 1);
+    ASSERT_TRUE(isShown("spinner"));
+
+    scan(100001);
+    type("38.1");
+    EXPECT_EQ(shownChild(), 0);
+
+    server.clearFaults();
+    server.releaseStalled();
+    settle();
+    EXPECT_EQ(shownChild(), 100001);
+    EXPECT_FALSE(isShown("spinner"));
+    EXPECT_EQ(textOf("temperatureReading"), "38.1");
+    EXPECT_TRUE(isEnabled("btnOk"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AskedBy, CardDuringAListLoad,
+                         testing::Values(
+                             [](AppTest &app) {
+                                 app.alterStore("DELETE FROM attendance WHERE child_id = 100004");
+                                 app.type("100004");
+                                 app.pressBack();
+                             },
+                             [](AppTest &app) { app.tap("syncIcon"); }),
+                         [](const auto &road) { return road.index == 0 ? "ARecordLeftBeforeItCame" : "TheSyncIcon"; });

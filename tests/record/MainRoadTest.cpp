@@ -352,3 +352,51 @@ TEST_F(MainRoad, AReadingThatFindsTheRecordLeftByItsSaveIsRefused)
     EXPECT_EQ(device.sound->played.last(), "error");
     EXPECT_EQ(uploaded(), QStringList({"100035 mode 1", "100035 tempcheck 38"}));
 }
+
+/// Elijah has no row of today, so his record waits for the server's list, which hangs. Charlotte's card and her fever,
+/// typed a second later, wait for his record: it comes when the server answers, or without the list once the request
+/// gives up. Then her record opens as a teacher can answer it, and her fever is hers alone.
+class CardBehindAWait : public RecordTest, public testing::WithParamInterface<bool>
+{
+protected:
+    static constexpr int elijah = 100040;
+};
+
+TEST_P(CardBehindAWait, WaitsForTheRecordBeforeItAndOpensAsOneThatCanBeConfirmed)
+{
+    const bool serverAnswers = GetParam();
+    open();
+    tap("class14");
+    tap("tile100035/photo");
+    advance(10s);
+    alterStore("DELETE FROM attendance WHERE child_id = 100040");
+    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
+    scan(elijah);
+    ASSERT_EQ(server.stalledCount(), 1);
+    advance(1s);
+    scan(charlotte);
+    type("38.1");
+    EXPECT_NE(shownName(), "Charlotte Yeo") << "her record opened under the list request's spinner";
+
+    server.clearFaults();
+    if (serverAnswers)
+        server.releaseStalled();
+    settle();
+    // Meanwhile the record before passes its own idle return. The list request gives up 30 seconds after it began.
+    for (int second = 1; second <= 30 && shownName() != "Charlotte Yeo"; ++second) {
+        advance(1s);
+        EXPECT_FALSE(shownName() == "Charlotte Yeo" && isShown("spinner")) << "under the spinner at " << second << " s";
+    }
+    ASSERT_EQ(shownName(), "Charlotte Yeo");
+    EXPECT_FALSE(isShown("spinner"));
+    EXPECT_EQ(textOf("temperatureReading"), "38.1");
+    screenshot(serverAnswers ? "card-behind-a-wait" : "card-behind-a-failed-wait");
+
+    tap("btnOk");
+    const QStringList logs = uploaded();
+    EXPECT_EQ(logs.filter("100037"), QStringList({"100037 mode 1", "100037 tempcheck 38.1"}));
+    EXPECT_EQ(logs.filter("tempcheck"), QStringList("100037 tempcheck 38.1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Server, CardBehindAWait, testing::Bool(),
+                         [](const auto &server) { return server.param ? "Answers" : "FailsAfterItsLimit"; });

@@ -1,3 +1,4 @@
+#include "models/AttendanceModel.h"
 #include "soak/Monkey.h"
 #include "soak/SlowDisk.h"
 #include "soak/SoakTest.h"
@@ -120,7 +121,9 @@ private:
             advance(3s);
         EXPECT_FALSE(isShown("spinner") && server.stalledCount() == 0 && !isWaitingForSelfie())
             << "The busy indicator shows, and nothing is waited for.";
-        EXPECT_FALSE(isHoldingBackCards());
+        // A card waits for the lists, and they may wait for a request that the server holds.
+        const bool waitsForHeldLists = model<AttendanceModel>().isLoadingLists && server.stalledCount() > 0;
+        EXPECT_FALSE(isHoldingBackCards() && !waitsForHeldLists);
     }
 
     void note(const QString &deed)

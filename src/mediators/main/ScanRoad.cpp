@@ -56,6 +56,13 @@ void ScanRoad::start()
     m_subscriptions += m_bus.on(Event::SEND_FACE_FAILED,
                                 [this](const Event &failure) { searchFacesAgain(failure.message.value_or("")); });
     m_subscriptions += m_view.scanGate().opened.add([this] { takeNext(); });
+    for (const Event::Type listEnd :
+         {Event::GET_ALL_LIST_COMPLETE, Event::GET_ALL_LIST_FAILED, Event::GET_ALL_LIST_RETRY_PROCESS}) {
+        m_subscriptions += m_bus.on(listEnd, [this] {
+            if (!m_waiting.empty())
+                m_next = defer([this] { takeNext(); });
+        });
+    }
     // A scan whose record never came, and whatever waits behind it, must end or go on when the page is left.
     m_pageChange = QObject::connect(&m_view, &UiView::changed, [this] {
         if (!m_waiting.empty() || m_view.scanGate().isScanUnderWay || m_scanned)
@@ -101,9 +108,9 @@ void ScanRoad::enqueueScan(std::function<void()> find)
 void ScanRoad::takeNext()
 {
     while (!m_isLookingUp && !m_view.scanGate().isHeld()) {
-        // The look-up is over, and the record may wait for the server, which must hold back no card.
-        if (awaitsScannedRecord() && !overtakeScannedRecord()) {
-            m_view.scanGate().isScanUnderWay = false;
+        // The look-up is over, but the record may still wait for the server. What came after the card waits for it.
+        if (awaitsScannedRecord()) {
+            m_view.scanGate().isScanUnderWay = std::ranges::any_of(m_waiting, &Input::isScan);
             return;
         }
         if (m_waiting.empty()) {
@@ -111,24 +118,13 @@ void ScanRoad::takeNext()
             endScan();
             return;
         }
+        // The lists' busy indicator would cover the card's record and take the touches that it waits for.
+        if (m_waiting.front().isScan && m_attendance.isLoadingLists)
+            return;
         const Input input = std::move(m_waiting.front());
         m_waiting.pop_front();
         input.take();
     }
-}
-
-// The temperatures before the scan were taken for the child whose record is overtaken, so none of them may land on the
-// record shown now or on the next one.
-bool ScanRoad::overtakeScannedRecord()
-{
-    if (std::ranges::none_of(m_waiting, &Input::isScan))
-        return false;
-    while (!m_waiting.front().isScan) {
-        m_waiting.pop_front();
-        m_view.temperatureInput().refuse();
-    }
-    m_scanned.reset();
-    return true;
 }
 
 void ScanRoad::endScan()

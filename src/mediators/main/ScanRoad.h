@@ -10,8 +10,8 @@
 /// Leads from a card, code or face to that child's record, and from a temperature to the record it was taken for.
 ///
 /// Scans and temperatures are handled one at a time in the order in which they came, each only once the record of the
-/// scan before it is on the screen. A record that waits for the server holds back only the temperatures taken for its
-/// child: a later scan goes ahead, and those temperatures are refused.
+/// scan before it is on the screen, or until that record's road has failed or been left. A card also waits while the
+/// lists load, since their busy indicator would cover its record.
 class ScanRoad : public MainScreenPart
 {
 public:
@@ -31,8 +31,6 @@ private:
     void enqueue(Input input);
     void enqueueScan(std::function<void()> find);
     void takeNext();
-    /// Lets a waiting scan pass the scanned record that is not on the screen yet. False when no scan waits.
-    bool overtakeScannedRecord();
     /// Every way in which the last scan ends comes here, so that nothing of it holds back what comes next.
     void endScan();
     void noteFailedScan();
