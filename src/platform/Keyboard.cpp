@@ -15,6 +15,10 @@ Q_LOGGING_CATEGORY(wedgeKeysLog, "sorvell.keys", QtInfoMsg)
 namespace {
 
 constexpr auto longestWedgePause = 40ms;
+// How late a timer may come in an app that runs, and how long the system may take to hand over the keys that were
+// pressed while the app stood still.
+constexpr auto timerSlack = 2ms;
+constexpr auto keyHandOver = 20ms;
 // A quick typist rolls over two or three keys; the shortest thing that a wedge sends is a temperature.
 constexpr int shortestWedgeRun = 4;
 
@@ -111,12 +115,24 @@ bool Keyboard::takeFromFreeText(const QKeyEvent &event, unsigned keyCode)
         m_heldBackIn = m_window->focusObject();
     // Without a next key, the run ends once the app has had no key for as long. A busy app may find that time gone
     // by with the next key already waiting, so that key is handled, and judged by its own time, first.
-    m_pause = m_clock.after(longestWedgePause, [this] { m_pause = defer([this] { endRun(); }); });
+    const std::chrono::milliseconds due = m_clock.elapsed() + longestWedgePause;
+    m_pause = m_clock.after(longestWedgePause, [this, due] { endRunAfterPause(due); });
     m_heldBack += keyCode == KeyCode::PERIOD ? QChar('.') : QChar(keyCode);
     m_isWedgeRun |= m_heldBack.size() >= shortestWedgeRun;
     if (m_isWedgeRun)
         pressHeldBack();
     return true;
+}
+
+// A timer that comes late tells of an app that stood still. The system may not have handed it the keys pressed
+// meanwhile yet, so they are given a moment more.
+void Keyboard::endRunAfterPause(std::chrono::milliseconds due)
+{
+    const auto endSoon = [this] { m_pause = defer([this] { endRun(); }); };
+    if (m_clock.elapsed() > due + timerSlack)
+        m_pause = m_clock.after(keyHandOver, endSoon);
+    else
+        endSoon();
 }
 
 void Keyboard::endRunBefore(const QKeyEvent &event, unsigned keyCode)

@@ -48,6 +48,7 @@ private:
     bool takeFromFreeText(const QKeyEvent &event, unsigned keyCode);
     /// Ends the run before the key goes elsewhere than the text that held keys back.
     void endRunBefore(const QKeyEvent &event, unsigned keyCode);
+    void endRunAfterPause(std::chrono::milliseconds due);
     void pressHeldBack();
     void endRun();
 

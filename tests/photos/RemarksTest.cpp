@@ -44,6 +44,31 @@ protected:
         advance(busy);
     }
 
+    /// Types the characters 18 ms apart, as a wedge does. After the first ones the whole app stands still for a while,
+    /// as on a tablet that deschedules it: the clock goes on, and when the app runs again the timers that fell due come
+    /// first, and only then the keys pressed meanwhile.
+    void typeAcrossAStall(const QString &text, qsizetype typedBefore, std::chrono::milliseconds stall)
+    {
+        constexpr std::chrono::milliseconds apart = 18ms;
+        quint64 pressedAt = keyTime();
+        for (qsizetype index = 0; index < text.size(); ++index) {
+            if (index == typedBefore) {
+                device.clock->stall(stall);
+                device.clock->advance(0ms);
+                settle();
+            } else if (index > 0 && index < typedBefore) {
+                advance(apart);
+            }
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent event(type, QTest::asciiToKey(text[index].toLatin1()), Qt::NoModifier, text[index]);
+                event.setTimestamp(pressedAt);
+                QCoreApplication::sendEvent(&window(), &event);
+            }
+            pressedAt += apart.count();
+            settle();
+        }
+    }
+
     void erase(int characters)
     {
         for (int count = 0; count < characters; ++count)
@@ -208,6 +233,25 @@ TEST_F(RemarksTest, KeysThatWaitWhileTheAppIsBusyAreJudgedByWhenTheyWerePressed)
     erase(6);
     typeWhileBusy(QString::number(NEXT_CHILD), 10ms, 50ms);
     EXPECT_EQ(page(), "childSummary 100036");
+    EXPECT_THAT(uploaded(), ElementsAre("100035 remarks Shy"));
+}
+
+// A key pressed in time belongs to its run, however late the app that stood still comes to read it.
+TEST_F(RemarksTest, ACardTypedWhileTheAppStandsStillStaysOneCard)
+{
+    startLoggedIn();
+    openRemarks();
+    type("Shy");
+    for (const qsizetype typedBefore : {1, 2, 4, 5}) {
+        SCOPED_TRACE(typedBefore);
+        if (page() != "remarksPage 100035") {
+            scan(CHILD);
+            tap("btnRemarks");
+        }
+        typeAcrossAStall(QString::number(NEXT_CHILD), typedBefore, 60ms);
+        EXPECT_EQ(page(), "childSummary 100036");
+        EXPECT_EQ(textOf("alertBar"), "");
+    }
     EXPECT_THAT(uploaded(), ElementsAre("100035 remarks Shy"));
 }
 

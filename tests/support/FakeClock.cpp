@@ -15,7 +15,7 @@ void FakeClock::advance(std::chrono::milliseconds duration, const std::function<
         const auto due = m_pending.extract(m_pending.begin());
         if (!due.mapped().state->isActive())
             continue;
-        m_elapsed = due.key();
+        m_elapsed = std::max(m_elapsed, due.key());
         due.mapped().state->end();
         due.mapped().function();
         if (afterEach)

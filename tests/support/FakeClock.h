@@ -16,6 +16,8 @@ public:
     void setNow(const QDateTime &now) { m_start = now.addMSecs(-m_elapsed.count()); }
     /// Fires the timers that fall due, each at its own time, and calls afterEach after every one.
     void advance(std::chrono::milliseconds duration, const std::function<void()> &afterEach = {});
+    /// Runs on while the process stands still: the timers that fall due meanwhile fire late, at the next advance.
+    void stall(std::chrono::milliseconds duration) { m_elapsed += duration; }
 
 private:
     struct Pending
