@@ -29,8 +29,13 @@ void TestDevice::settle()
         const int stalled = stalledTransfers();
         return !PendingWork::exists() && http->openCount() == stalled && (stalled == 0 || !http->isClosing());
     };
-    if (!pumpUntil(isAtRest))
-        ADD_FAILURE() << "The app did not come to rest; open transfers: " << http->openCount();
+    if (!pumpUntil(isAtRest)) {
+        ADD_FAILURE() << "The app did not come to rest; open transfers: " << http->openCount()
+                      << ", held by the server: " << stalledTransfers()
+                      << ", background work pending: " << (PendingWork::exists() ? "yes" : "no")
+                      << ", just closed: " << (http->isClosing() ? "yes" : "no") << "\n"
+                      << qPrintable(http->openTransfers().join('\n'));
+    }
 }
 
 void TestDevice::advance(std::chrono::milliseconds duration)
