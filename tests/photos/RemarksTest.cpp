@@ -255,6 +255,19 @@ TEST_F(RemarksTest, ACardTypedWhileTheAppStandsStillStaysOneCard)
     EXPECT_THAT(uploaded(), ElementsAre("100035 remarks Shy"));
 }
 
+// With no key behind them, the digits that a person typed before the app stood still still go into the remark.
+TEST_F(RemarksTest, DigitsTypedBeforeTheAppStoodStillStayInTheRemark)
+{
+    startLoggedIn();
+    openRemarks();
+    type("Nap at 1");
+    device.clock->stall(60ms);
+    device.clock->advance(0ms);
+    settle();
+    advance(100ms);
+    EXPECT_EQ(textOf("txtRemark"), "Nap at 1");
+}
+
 // Whatever takes the focus from the remark, the keys held back go where the rest of their run goes.
 TEST_F(RemarksTest, KeysHeldBackWhenTheRemarkLosesTheFocusStayInItOrGoOnToTheWedge)
 {

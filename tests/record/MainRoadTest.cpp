@@ -393,9 +393,7 @@ TEST_P(CardBehindAWait, WaitsForTheRecordBeforeItAndOpensAsOneThatCanBeConfirmed
     screenshot(serverAnswers ? "card-behind-a-wait" : "card-behind-a-failed-wait");
 
     tap("btnOk");
-    const QStringList logs = uploaded();
-    EXPECT_EQ(logs.filter("100037"), QStringList({"100037 mode 1", "100037 tempcheck 38.1"}));
-    EXPECT_EQ(logs.filter("tempcheck"), QStringList("100037 tempcheck 38.1"));
+    EXPECT_EQ(uploaded(), QStringList({"100037 mode 1", "100037 tempcheck 38.1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Server, CardBehindAWait, testing::Bool(),
