@@ -59,11 +59,7 @@ protected:
             } else if (index > 0 && index < typedBefore) {
                 advance(apart);
             }
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent event(type, QTest::asciiToKey(text[index].toLatin1()), Qt::NoModifier, text[index]);
-                event.setTimestamp(pressedAt);
-                QCoreApplication::sendEvent(&window(), &event);
-            }
+            click(QTest::asciiToKey(text[index].toLatin1()), text[index], pressedAt);
             pressedAt += apart.count();
             settle();
         }

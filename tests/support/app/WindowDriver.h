@@ -46,6 +46,9 @@ public:
     void screenshot(const QString &name);
 
 protected:
+    /// Presses and releases the key, as the system would at that time.
+    void click(Qt::Key key, QChar character, quint64 pressedAt);
+
     virtual QQuickWindow &window() = 0;
     virtual void settle() = 0;
     /// Now, in the time that key events carry.
@@ -53,8 +56,6 @@ protected:
 
 private:
     QStringList valuesIn(const QString &path, const char *className, const char *property);
-    /// Presses and releases the key, as the system would at that time.
-    void click(Qt::Key key, QChar character, quint64 pressedAt);
 
     QPoint m_pressedAt;
     quint64 m_lastKeyAt = 0;
