@@ -116,37 +116,63 @@ TEST_F(Scan, WedgeFieldOnIOSTakesCardsAndTemperaturesWithOrWithoutTheirPoint)
 }
 
 /// Yesterday's list of Arjun's class is still open when the day changes, so his card finds him there at once. His
-/// record of the new day then waits for the server, which answers only after the record was left: by the back key, or
-/// by the record's return when nobody touches it. A reading on the class screen is then refused, with no beep first.
-class ScanOfANewDay : public MainScreenTest, public testing::WithParamInterface<std::function<void(AppTest &)>>
+/// record of the new day then waits for the server, under the busy indicator of its load.
+class ScanOfANewDay : public MainScreenTest
 {
+protected:
+    void scanArjunOnTheNewDay()
+    {
+        startLoggedIn();
+        tap("class11");
+        device.clock->setNow(device.clock->now().addDays(1));
+        server.failAlways(CentreServer::Fault::Stall, "getAttendances");
+        scan(100004);
+        ASSERT_EQ(server.stalledCount(), 1);
+    }
+
+    void answer()
+    {
+        server.clearFaults();
+        server.releaseStalled();
+        settle();
+    }
+
+    /// Once the record has been left, a reading on the class screen is refused, with no beep first.
+    void expectTheScanToHaveEnded()
+    {
+        EXPECT_FALSE(mainScreen().scanGate().isScanUnderWay);
+        device.sound->played.clear();
+        type("36.6");
+        EXPECT_THAT(device.sound->played, ElementsAre("error"));
+    }
 };
 
-TEST_P(ScanOfANewDay, LeavingTheRecordThatWaitsForTheServerEndsTheScan)
+// The server answers only after the back key has left the record.
+TEST_F(ScanOfANewDay, LeavingTheRecordThatWaitsForTheServerEndsTheScan)
 {
-    startLoggedIn();
-    tap("class11");
-    device.clock->setNow(device.clock->now().addDays(1));
-    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
-    scan(100004);
-    ASSERT_EQ(server.stalledCount(), 1);
-
-    GetParam()(*this);
+    scanArjunOnTheNewDay();
+    pressBack();
     ASSERT_TRUE(isShown("levelClassScreen"));
-    server.clearFaults();
-    server.releaseStalled();
-    settle();
+    answer();
     advance(60s);
-
-    EXPECT_FALSE(mainScreen().scanGate().isScanUnderWay);
-    device.sound->played.clear();
-    type("36.6");
-    EXPECT_THAT(device.sound->played, ElementsAre("error"));
+    expectTheScanToHaveEnded();
 }
 
-INSTANTIATE_TEST_SUITE_P(By, ScanOfANewDay,
-                         testing::Values([](AppTest &app) { app.pressBack(); }, [](AppTest &app) { app.advance(31s); }),
-                         [](const auto &road) { return road.index == 0 ? "BackKey" : "IdleReturn"; });
+// Nobody could touch the record while it waited, so its idle time begins when the list request has given up after 30
+// seconds and the record has come from the store.
+TEST_F(ScanOfANewDay, TheRecordThatWaitsForTheServerIsLeftOnlyThirtySecondsAfterItCame)
+{
+    scanArjunOnTheNewDay();
+    advance(31s);
+    EXPECT_EQ(shownChild(), 100004);
+    EXPECT_FALSE(isShown("spinner"));
+    advance(28s);
+    EXPECT_EQ(shownChild(), 100004);
+    advance(1s);
+    ASSERT_TRUE(isShown("levelClassScreen"));
+    answer();
+    expectTheScanToHaveEnded();
+}
 
 /// The store lacks Arjun's row, so his record waits for the server. Ava's card, and the readings typed for each of
 /// them, wait their turn: each reading lands on the record of the card before it, once that record is shown.

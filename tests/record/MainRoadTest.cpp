@@ -382,7 +382,8 @@ TEST_P(CardBehindAWait, WaitsForTheRecordBeforeItAndOpensAsOneThatCanBeConfirmed
     if (serverAnswers)
         server.releaseStalled();
     settle();
-    // Meanwhile the record before passes its own idle return. The list request gives up 30 seconds after it began.
+    // Meanwhile the record before stays under the spinner, where its idle return waits. The list request gives up 30
+    // seconds after it began.
     for (int second = 1; second <= 30 && shownName() != "Charlotte Yeo"; ++second) {
         advance(1s);
         EXPECT_FALSE(shownName() == "Charlotte Yeo" && isShown("spinner")) << "under the spinner at " << second << " s";

@@ -1,5 +1,7 @@
 #include "views/ui/popup/StatusSpinner.h"
 
+#include <algorithm>
+
 StatusSpinner::StatusSpinner(const Text &message, bool modal) : m_message(message.value_or("")), m_isModal(modal)
 {
     const ViewListModel *overlays = &Stage::current().overlays();
@@ -12,6 +14,14 @@ ViewPtr<StatusSpinner> StatusSpinner::show(const Text &message, bool modal, Stag
     auto spinner = makeView<StatusSpinner>(message, modal);
     Stage::current().addOverlay(*spinner, layer);
     return spinner;
+}
+
+bool StatusSpinner::coversTheScreen()
+{
+    return std::ranges::any_of(Stage::current().overlays().views(), [](View *view) {
+        const auto *spinner = qobject_cast<StatusSpinner *>(view);
+        return spinner && spinner->isModal();
+    });
 }
 
 bool StatusSpinner::isCovered() const

@@ -19,6 +19,8 @@ public:
 
     /// A new indicator, on the screen until it is dropped.
     static ViewPtr<StatusSpinner> show(const Text &message, bool modal, Stage::Layer layer);
+    /// A modal indicator is on the screen, so that no touch reaches what lies below it.
+    static bool coversTheScreen();
 
     QString message() const { return m_message; }
     bool isModal() const { return m_isModal; }
