@@ -135,3 +135,32 @@ TEST_P(CoveredByTheUpload, KeepsTheRecordAndGivesItThirtySecondsOnceItCanBeTouch
 
 INSTANTIATE_TEST_SUITE_P(Teacher, CoveredByTheUpload, testing::Bool(),
                          [](const auto &teacher) { return teacher.param ? "Confirms" : "LeavesItAlone"; });
+
+// Elijah has no row of today, so his record waits for the lists, which the server holds past their limit. Ava's
+// record, opened from her class ten seconds before, stays on the screen under their indicator meanwhile. Were it left
+// by its idle return, his card would have beeped for a record that never comes.
+TEST_F(CoveredRecord, TheRecordUnderTheListsIndicatorLetsTheCardBehindItOpenItsOwn)
+{
+    constexpr int elijah = 100040;
+    open();
+    tap("class14");
+    tap("tile100035/photo");
+    advance(10s);
+    alterStore("DELETE FROM attendance WHERE child_id = 100040");
+    server.failAlways(Fault::Stall, "getAttendances");
+    scan(elijah);
+    type("38.1");
+    ASSERT_EQ(server.stalledCount(), 1);
+
+    for (int second = 0; second < 40 && isShown("spinner"); ++second)
+        advance(1s);
+    server.clearFaults();
+    server.releaseStalled();
+    settle();
+    EXPECT_FALSE(isShown("spinner"));
+    EXPECT_EQ(shownName(), "Elijah Sim");
+    EXPECT_EQ(textOf("temperatureReading"), "38.1");
+
+    tap("btnOk");
+    EXPECT_EQ(uploaded(), QStringList({"100040 mode 1", "100040 tempcheck 38.1"}));
+}
