@@ -141,16 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Teacher, CoveredByTheUpload, testing::Bool(),
 // by its idle return, his card would have beeped for a record that never comes.
 TEST_F(CoveredRecord, TheRecordUnderTheListsIndicatorLetsTheCardBehindItOpenItsOwn)
 {
-    constexpr int elijah = 100040;
-    open();
-    tap("class14");
-    tap("tile100035/photo");
-    advance(10s);
-    alterStore("DELETE FROM attendance WHERE child_id = 100040");
-    server.failAlways(Fault::Stall, "getAttendances");
-    scan(elijah);
+    scanElijahBehindAvasRecord();
     type("38.1");
-    ASSERT_EQ(server.stalledCount(), 1);
 
     for (int second = 0; second < 40 && isShown("spinner"); ++second)
         advance(1s);

@@ -358,21 +358,12 @@ TEST_F(MainRoad, AReadingThatFindsTheRecordLeftByItsSaveIsRefused)
 /// gives up. Then her record opens as a teacher can answer it, and her fever is hers alone.
 class CardBehindAWait : public RecordTest, public testing::WithParamInterface<bool>
 {
-protected:
-    static constexpr int elijah = 100040;
 };
 
 TEST_P(CardBehindAWait, WaitsForTheRecordBeforeItAndOpensAsOneThatCanBeConfirmed)
 {
     const bool serverAnswers = GetParam();
-    open();
-    tap("class14");
-    tap("tile100035/photo");
-    advance(10s);
-    alterStore("DELETE FROM attendance WHERE child_id = 100040");
-    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
-    scan(elijah);
-    ASSERT_EQ(server.stalledCount(), 1);
+    scanElijahBehindAvasRecord();
     advance(1s);
     scan(charlotte);
     type("38.1");

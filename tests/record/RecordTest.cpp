@@ -44,6 +44,18 @@ void RecordTest::deleteLine(const QString &text)
     tap("messageBoxOk");
 }
 
+void RecordTest::scanElijahBehindAvasRecord()
+{
+    open();
+    tap("class14");
+    tap("tile100035/photo");
+    advance(10s);
+    alterStore("DELETE FROM attendance WHERE child_id = 100040");
+    server.failAlways(CentreServer::Fault::Stall, "getAttendances");
+    scan(elijah);
+    ASSERT_EQ(server.stalledCount(), 1);
+}
+
 QStringList RecordTest::lines()
 {
     QStringList texts;

@@ -9,6 +9,8 @@ public:
     static constexpr int ava = 100035;
     static constexpr int benjamin = 100036;
     static constexpr int charlotte = 100037;
+    /// Has no row of today once scanElijahBehindAvasRecord() has run.
+    static constexpr int elijah = 100040;
 
     RecordTest() { server.setWefieEnabled(false); }
 
@@ -21,6 +23,9 @@ public:
     void takeSelfie();
     /// Deletes the log line that holds this text, and confirms.
     void deleteLine(const QString &text);
+    /// Opens Ava's record from her class, and ten seconds later scans Elijah, whose record then waits for the lists,
+    /// which the server holds.
+    void scanElijahBehindAvasRecord();
 
     QString shownName() { return textOf("recordScreen/personName"); }
     QStringList lines();
