@@ -49,12 +49,7 @@ void DoorTeacher::goHome()
 
 bool DoorTeacher::open(const Visit &visit)
 {
-    if (m_app.isShown("loadingScreen"))
-        waitUntilFree();
-    if (m_app.isShown("loginScreen")) {
-        waitUntilFree();
-        m_app.logIn();
-    }
+    m_app.logInWhereAsked();
     if (!m_app.isShown("mainScreen"))
         return false;
 
@@ -84,27 +79,16 @@ bool DoorTeacher::openStaffList()
 
 void DoorTeacher::scrollTo(const QString &grid, int index)
 {
-    waitUntilFree();
+    m_app.waitUntilFree();
     if (QQuickItem *item = m_app.find(grid))
         QMetaObject::invokeMethod(item, "scrollTo", Q_ARG(int, index));
 }
 
 bool DoorTeacher::tapWhenFree(const QString &path)
 {
-    waitUntilFree();
+    m_app.waitUntilFree();
     if (!m_app.isShown(path))
         return false;
     m_app.tap(path);
     return true;
-}
-
-void DoorTeacher::waitUntilFree()
-{
-    for (auto waited = 0s; m_app.isShown("spinner"); waited += 5s) {
-        if (waited > 10min)
-            throw std::runtime_error("The busy indicator stays.");
-        m_app.advance(5s);
-    }
-    if (m_app.isShown("messageBoxClose"))
-        m_app.tap("messageBoxClose");
 }

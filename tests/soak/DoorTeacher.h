@@ -22,7 +22,6 @@ private:
     bool openStaffList();
     void scrollTo(const QString &grid, int index);
     bool tapWhenFree(const QString &path);
-    void waitUntilFree();
 
     SoakTest &m_app;
 };

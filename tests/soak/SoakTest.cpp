@@ -71,6 +71,26 @@ void SoakTest::changeNetwork()
     });
 }
 
+void SoakTest::waitUntilFree()
+{
+    for (auto waited = 0s; isShown("spinner"); waited += 5s) {
+        if (waited > 10min)
+            throw std::runtime_error("The busy indicator stays.");
+        advance(5s);
+    }
+    if (isShown("messageBoxClose"))
+        tap("messageBoxClose");
+}
+
+void SoakTest::logInWhereAsked()
+{
+    if (!isShown("loadingScreen") && !isShown("loginScreen"))
+        return;
+    waitUntilFree();
+    if (isShown("loginScreen"))
+        logIn();
+}
+
 void SoakTest::letUploadFinish()
 {
     server.clearFaults();
@@ -78,8 +98,7 @@ void SoakTest::letUploadFinish()
     server.setOnline(true);
     server.releaseStalled();
     settle();
-    if (isShown("loginScreen"))
-        logIn();
+    logInWhereAsked();
     // An open record closes after 30 seconds, and the upload starts after 25 more.
     advance(90s);
 }

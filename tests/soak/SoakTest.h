@@ -28,6 +28,11 @@ public:
 
     /// From now on the network is good, down, or fails some requests: refused, stalled, rubbish or the reply lost.
     void changeNetwork();
+    /// Lets the clock run while the busy indicator shows, then closes a message box that it left.
+    void waitUntilFree();
+    /// Where the loading or the login screen shows, waits until nothing is under way and logs in if the login screen is
+    /// still there: a login typed before may have gone through meanwhile.
+    void logInWhereAsked();
     /// Mends the network and leaves the tablet alone until it has had its chance to upload.
     void letUploadFinish();
     /// Nothing is pending, and for the present day the store holds just what the server holds. A log of keptAsStored
