@@ -11,12 +11,16 @@ public:
 
     /// For a program that is to show its window here.
     QProcessEnvironment environment() const;
-    /// Begins to type into the app's window, at a wedge's speed.
+    /// Begins to type digits and full stops into the app's window, at a wedge's speed.
     void startTyping(const QString &text);
+    /// Whether every key of the text has been pressed and released.
+    bool hasTyped() const;
+    /// Leaves no key down.
     void stopTyping();
 
 private:
     QProcess m_server;
     QProcess m_typist;
     QString m_name;
+    QString m_text;
 };
