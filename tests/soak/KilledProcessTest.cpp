@@ -40,7 +40,10 @@ protected:
         await(app, [this] { return !server.requests("getAttendances").isEmpty(); });
         m_typed = keysOfNextQueue();
         m_display.startTyping(m_typed);
-        await(app, [&, count = dice.between(1, queueLength - 4)] { return app.answeredSaves().size() >= count; });
+        await(app, [&, count = dice.between(1, queueLength - 4)] {
+            const qsizetype saves = app.answeredSaves().size();
+            return saves >= count || (m_display.hasTyped() && saves >= savesToCome(app.receivedKeys()));
+        });
         killWithin(app, 100ms);
     }
 
@@ -49,7 +52,10 @@ protected:
         m_typed.clear();
         const int pageCount = int(copyOfStore().pendingLogs().size() + 4) / 5;
         AppProcess app = launch();
-        await(app, [&, page = dice.between(1, pageCount)] { return server.requests("saveLogItems").size() >= page; });
+        // Where the display lost keys, nothing may be left to send, and the program then dies at the end of its start.
+        const QString request = pageCount > 0 ? "saveLogItems" : "getAttendances";
+        await(app,
+              [&, page = dice.between(1, std::max(pageCount, 1))] { return server.requests(request).size() >= page; });
         killWithin(app, 10ms);
     }
 
@@ -87,6 +93,7 @@ private:
     {
         QString keys;
         m_queue.clear();
+        m_cardEnds.clear();
         QList<int> tenths;
         // The store keeps a whole degree without its ".0".
         for (int tenth = 374; tenth <= 409; ++tenth) {
@@ -98,10 +105,21 @@ private:
             const Visit visit{FIRST_CHILD + int(m_visits.size()), AttendanceModeType::PRESENT,
                               QString("%1.%2").arg(tenth / 10).arg(tenth % 10)};
             m_visits.insert(visit.person, visit);
-            keys += QString::number(visit.person) + visit.temperature;
+            const QString card = QString::number(visit.person);
+            m_cardEnds.append(keys.size() + card.size());
+            keys += card + visit.temperature;
             m_queue.append(visit.person);
         }
         return keys;
+    }
+
+    // Up to a key that the display lost, the program got what a wedge would have typed, so the child before each card
+    // that came whole is saved. What the keys after such a loss give, nobody can say, so no save is awaited of them.
+    qsizetype savesToCome(const QString &received) const
+    {
+        const auto lost = std::ranges::mismatch(received, m_typed).in1;
+        const qsizetype keysAsTyped = lost == received.end() ? m_typed.size() : lost - received.begin();
+        return std::ranges::count_if(m_cardEnds.sliced(1), [&](qsizetype cardEnd) { return cardEnd <= keysAsTyped; });
     }
 
     static void await(AppProcess &app, const std::function<bool()> &moment)
@@ -140,7 +158,7 @@ private:
         expectWholeVisits(file.logs());
     }
 
-    // Now and then the virtual display drops a key, which no real wedge does. What the program made of the keys after
+    // A virtual display may lose a key, which no real wedge does. What the program made of the keys after
     // it proves nothing either way: a lost last digit of a temperature takes the first digit of the next card. So a
     // child of a queue with a lost key counts only where the keys that arrived read as the child's card, the child's
     // temperature, and then another card of the queue or nothing more.
@@ -198,6 +216,8 @@ private:
     QString m_typed;
     /// The children of the queue typed last.
     QList<int> m_queue;
+    /// Where the keys of each of their cards end.
+    QList<qsizetype> m_cardEnds;
 };
 
 TEST_F(KilledProcess, NoAnsweredSaveIsMissingOrHalfThere)
