@@ -93,7 +93,7 @@ private:
     {
         QString keys;
         m_queue.clear();
-        m_cardEnds.clear();
+        m_savingCardEnds.clear();
         QList<int> tenths;
         // The store keeps a whole degree without its ".0".
         for (int tenth = 374; tenth <= 409; ++tenth) {
@@ -106,20 +106,28 @@ private:
                               QString("%1.%2").arg(tenth / 10).arg(tenth % 10)};
             m_visits.insert(visit.person, visit);
             const QString card = QString::number(visit.person);
-            m_cardEnds.append(keys.size() + card.size());
+            if (place > 0)
+                m_savingCardEnds.append(keys.size() + card.size());
             keys += card + visit.temperature;
             m_queue.append(visit.person);
         }
         return keys;
     }
 
+    /// How many of the keys that reached the program came as they were typed, up to one that the display lost.
+    qsizetype keysAsTyped(const QString &received) const
+    {
+        return std::ranges::mismatch(received, m_typed).in1 - received.begin();
+    }
+
     // Up to a key that the display lost, the program got what a wedge would have typed, so the child before each card
-    // that came whole is saved. What the keys after such a loss give, nobody can say, so no save is awaited of them.
+    // that came whole is saved. After such a loss the program reads the keys out of step, and what that gives depends
+    // on its timing, so no save is awaited of them.
     qsizetype savesToCome(const QString &received) const
     {
-        const auto lost = std::ranges::mismatch(received, m_typed).in1;
-        const qsizetype keysAsTyped = lost == received.end() ? m_typed.size() : lost - received.begin();
-        return std::ranges::count_if(m_cardEnds.sliced(1), [&](qsizetype cardEnd) { return cardEnd <= keysAsTyped; });
+        const qsizetype asTyped = keysAsTyped(received);
+        const qsizetype wholeKeys = asTyped == received.size() ? m_typed.size() : asTyped;
+        return std::ranges::count_if(m_savingCardEnds, [&](qsizetype cardEnd) { return cardEnd <= wholeKeys; });
     }
 
     static void await(AppProcess &app, const std::function<bool()> &moment)
@@ -164,7 +172,7 @@ private:
     // temperature, and then another card of the queue or nothing more.
     void noteMistypedChildren(const QString &received)
     {
-        if (received == m_typed.left(received.size()))
+        if (keysAsTyped(received) == received.size())
             return;
         ++m_keysLost;
         QList<std::variant<WedgeChildId, WedgeTemperature>> reads;
@@ -216,8 +224,8 @@ private:
     QString m_typed;
     /// The children of the queue typed last.
     QList<int> m_queue;
-    /// Where the keys of each of their cards end.
-    QList<qsizetype> m_cardEnds;
+    /// Where the keys of each of their cards but the first end: each saves the record before it.
+    QList<qsizetype> m_savingCardEnds;
 };
 
 TEST_F(KilledProcess, NoAnsweredSaveIsMissingOrHalfThere)

@@ -28,7 +28,7 @@ public:
 
     /// From now on the network is good, down, or fails some requests: refused, stalled, rubbish or the reply lost.
     void changeNetwork();
-    /// Lets the clock run while the busy indicator shows, then closes a message box that it left.
+    /// Lets the clock run while the busy indicator shows, then closes the message box if one shows.
     void waitUntilFree();
     /// Where the loading or the login screen shows, waits until nothing is under way and logs in if the login screen is
     /// still there: a login typed before may have gone through meanwhile.

@@ -43,8 +43,8 @@ void VirtualDisplay::startTyping(const QString &text)
 
 bool VirtualDisplay::hasTyped() const
 {
-    return m_typist.state() == QProcess::NotRunning && m_typist.exitStatus() == QProcess::NormalExit
-           && m_typist.exitCode() == 0;
+    return !m_text.isEmpty() && m_typist.state() == QProcess::NotRunning
+           && m_typist.exitStatus() == QProcess::NormalExit && m_typist.exitCode() == 0;
 }
 
 void VirtualDisplay::stopTyping()

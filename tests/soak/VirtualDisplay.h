@@ -13,7 +13,7 @@ public:
     QProcessEnvironment environment() const;
     /// Begins to type digits and full stops into the app's window, at a wedge's speed.
     void startTyping(const QString &text);
-    /// Whether every key of the text has been pressed and released.
+    /// Whether the typist has pressed and released every key of the text and ended by itself.
     bool hasTyped() const;
     /// Leaves no key down.
     void stopTyping();
